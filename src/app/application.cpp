@@ -1,0 +1,38 @@
+#include "application.h"
+
+#include "app/settings.h"
+#include "lookup_window/frmqelhs.h"
+#include "platform/platform.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace Application {
+
+QString title()
+{
+    return QStringLiteral("Qel High Score Lookup");
+}
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("qel-hs"));
+    QCoreApplication::setApplicationVersion(Settings::version());
+    QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.valtrio.QelHighScoreLookup"));
+}
+
+int run(const Platform &platform)
+{
+    UpdateWindowInstance updateWindow(platform);
+    QPointer<frmQelHS> lookupWindow = new frmQelHS(platform, updateWindow);
+    lookupWindow->Form_Load();
+    lookupWindow->show();
+    const int status = QApplication::exec();
+    // File > Exit leaves the windows standing; they go before the platform.
+    delete lookupWindow.data();
+    return status;
+}
+
+} // namespace Application

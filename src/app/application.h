@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+struct Platform;
+
+namespace Application {
+
+// The title that message boxes of the program carry.
+QString title();
+
+// Name, version and desktop identity of the application object.
+void setIdentity();
+
+// Builds the lookup window, runs its start-up and then the event loop until
+// the program ends. Returns the exit status.
+int run(const Platform &platform);
+
+} // namespace Application

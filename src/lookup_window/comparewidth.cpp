@@ -1,0 +1,19 @@
+#include "comparewidth.h"
+
+#include "lookuplayout.h"
+#include "platform/twips.h"
+
+#include <algorithm>
+
+namespace CompareWidth {
+
+int clientWidth(bool expanded, int frameWidth)
+{
+    const int outer = Twips::toPixels(expanded ? expandedOuterTwips : collapsedOuterTwips);
+    const int wanted = outer - frameWidth;
+    if (expanded)
+        return std::clamp(wanted, LookupLayout::comparePanelRight(), outer);
+    return std::clamp(wanted, LookupLayout::leftPanelRight(), LookupLayout::comparePanelLeft());
+}
+
+} // namespace CompareWidth

@@ -1,0 +1,265 @@
+#include "frmqelhs.h"
+
+#include "app/settings.h"
+#include "comparewidth.h"
+#include "lookupaddress.h"
+#include "lookuplayout.h"
+#include "namebox.h"
+#include "platform/browserlauncher.h"
+#include "platform/messagebox.h"
+#include "platform/systemcolors.h"
+#include "platform/twips.h"
+#include "platform/webview.h"
+#include "platform/webviewhost.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint16 enterKeyCode = 13;
+
+QFont nameBoxFont()
+{
+    // Where the typewriter face is missing, the desktop's fixed-pitch font
+    // stands in.
+    QFont font(QStringList{QStringLiteral("Lucida Sans Typewriter"),
+                           QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(9.75);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+} // namespace
+
+frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_platform(platform)
+    , m_updateWindow(updateWindow)
+    , m_client(new QWidget(this))
+    , txtUsername2(new NameBox(m_client))
+    , cmdGet2(new QPushButton(m_client))
+    , cmdCompare(new QPushButton(m_client))
+    , cmdGet(new QPushButton(m_client))
+    , txtUsername(new NameBox(m_client))
+    , wbHS(new WebViewHost(platform.webViews, platform.errors, m_client))
+    , wbc1(new WebViewHost(platform.webViews, platform.errors, m_client))
+{
+    setObjectName(QStringLiteral("frmQelHS"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Qel High Score Lookup"));
+    buildControls();
+    buildMenus();
+    connectEvents();
+}
+
+void frmQelHS::buildControls()
+{
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    QPalette background = m_client->palette();
+    background.setColor(QPalette::Window, SystemColors::menuText());
+    m_client->setPalette(background);
+    m_client->setAutoFillBackground(true);
+    // Controls beyond the right edge are clipped, not rearranged.
+    m_client->setFixedSize(Twips::toPixels(LookupLayout::clientWidthTwips),
+                           Twips::toPixels(LookupLayout::clientHeightTwips));
+    setCentralWidget(m_client);
+    // The window is as big as its menu bar and client area, and the user
+    // cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormLayout::apply(LookupLayout::controls(),
+                      {txtUsername2, cmdGet2, cmdCompare, cmdGet, txtUsername, wbHS, wbc1});
+
+    for (NameBox *box : {txtUsername, txtUsername2}) {
+        box->setFont(nameBoxFont());
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+        box->setPalette(palette);
+    }
+    for (QPushButton *button : {cmdGet2, cmdCompare, cmdGet}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // The first control in the tab order takes the focus when the window
+    // opens.
+    wbHS->setFocus();
+}
+
+void frmQelHS::buildMenus()
+{
+    auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        // The items stay where they are on every platform.
+        action->setMenuRole(QAction::NoRole);
+        return action;
+    };
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuCompare = addItem(mnuFile, "mnuCompare", QStringLiteral("Compare"));
+    mnuUpdate = addItem(mnuFile, "mnuUpdate", QStringLiteral("Update"));
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Exit"));
+
+    mnuSites = menuBar()->addMenu(QStringLiteral("Websites"));
+    mnuSites->setObjectName(QStringLiteral("mnuSites"));
+    mnuValtrio = addItem(mnuSites, "mnuValtrio", QStringLiteral("Visit Valtrio"));
+    mnuTemrick = addItem(mnuSites, "mnuTemrick", QStringLiteral("Visit Temrick's Site"));
+    mnuCDM = addItem(mnuSites, "mnuCDM", QStringLiteral("Visit The Cindermarch"));
+    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", QStringLiteral("Visit Grimwarden"));
+}
+
+void frmQelHS::connectEvents()
+{
+    connect(txtUsername, &NameBox::clicked, this, &frmQelHS::txtUsername_Click);
+    connect(txtUsername, &NameBox::keyPressed, this, &frmQelHS::txtUsername_KeyPress);
+    connect(cmdGet, &QPushButton::clicked, this, &frmQelHS::cmdGet_Click);
+    connect(txtUsername2, &NameBox::clicked, this, &frmQelHS::txtUsername2_Click);
+    connect(txtUsername2, &NameBox::keyPressed, this, &frmQelHS::txtUsername2_KeyPress);
+    connect(cmdGet2, &QPushButton::clicked, this, &frmQelHS::cmdGet2_Click);
+    connect(cmdCompare, &QPushButton::clicked, this, &frmQelHS::cmdCompare_Click);
+    connect(mnuCompare, &QAction::triggered, this, &frmQelHS::mnuCompare_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmQelHS::mnuUpdate_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmQelHS::mnuExit_Click);
+    connect(mnuValtrio, &QAction::triggered, this, &frmQelHS::mnuValtrio_Click);
+    connect(mnuTemrick, &QAction::triggered, this, &frmQelHS::mnuTemrick_Click);
+    connect(mnuCDM, &QAction::triggered, this, &frmQelHS::mnuCDM_Click);
+    connect(mnuGrimwarden, &QAction::triggered, this, &frmQelHS::mnuGrimwarden_Click);
+}
+
+QString frmQelHS::creditMessage()
+{
+    return QStringLiteral("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
+        .arg(Settings::homePageAddress());
+}
+
+void frmQelHS::Form_Load()
+{
+    // The engine loads while the user reads the message, so the window can
+    // show as soon as the message is dismissed. Should it fail to load, the
+    // first navigation below reports why.
+    m_platform.messages.inform(creditMessage(), [this] {
+        if (m_platform.webViews.prepare(nullptr)) {
+            wbc1->createView();
+            wbHS->createView();
+        }
+    });
+    wbc1->navigate(QStringLiteral("about:blank"));
+    wbHS->navigate(QStringLiteral("about:blank"));
+}
+
+void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)
+{
+    const QString name = nameBox->text();
+    webView->navigate(LookupAddress::forName(Settings::serverHost(), name));
+}
+
+void frmQelHS::clearPlaceholder(NameBox *nameBox)
+{
+    if (nameBox->text() == LookupLayout::placeholderText())
+        nameBox->setText(QString());
+}
+
+void frmQelHS::txtUsername_Click()
+{
+    clearPlaceholder(txtUsername);
+}
+
+void frmQelHS::txtUsername_KeyPress(quint16 &keyAscii)
+{
+    if (keyAscii == enterKeyCode)
+        lookUp(txtUsername, wbHS);
+}
+
+void frmQelHS::cmdGet_Click()
+{
+    lookUp(txtUsername, wbHS);
+}
+
+void frmQelHS::txtUsername2_Click()
+{
+    clearPlaceholder(txtUsername2);
+}
+
+void frmQelHS::txtUsername2_KeyPress(quint16 &keyAscii)
+{
+    if (keyAscii == enterKeyCode)
+        lookUp(txtUsername2, wbc1);
+}
+
+void frmQelHS::cmdGet2_Click()
+{
+    lookUp(txtUsername2, wbc1);
+}
+
+void frmQelHS::cmdCompare_Click()
+{
+    toggleCompare();
+}
+
+void frmQelHS::mnuCompare_Click()
+{
+    toggleCompare();
+}
+
+void frmQelHS::toggleCompare()
+{
+    // The button's caption alone tells the state; the width goes first.
+    const bool expand = cmdCompare->text() == QLatin1String("Compare");
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    setClientWidth(CompareWidth::clientWidth(expand, frameWidth));
+    cmdCompare->setText(expand ? QStringLiteral("Hide") : QStringLiteral("Compare"));
+}
+
+void frmQelHS::setClientWidth(int width)
+{
+    // Left edge, top edge and height stay; the window follows its client area.
+    m_client->setFixedWidth(width);
+    layout()->activate();
+}
+
+void frmQelHS::mnuUpdate_Click()
+{
+    m_updateWindow.show();
+}
+
+void frmQelHS::mnuExit_Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void frmQelHS::openSite(const QString &program, const QString &address)
+{
+    QString error;
+    if (!m_platform.browser.open(program, address, &error))
+        m_platform.messages.warn(this,
+                                 tr("The site %1 could not be opened: %2").arg(address, error));
+}
+
+void frmQelHS::mnuValtrio_Click()
+{
+    openSite(QStringLiteral("explorer"), Settings::homePageAddress());
+}
+
+void frmQelHS::mnuTemrick_Click()
+{
+    openSite(QStringLiteral("explorer"),
+             QStringLiteral("http://") + Settings::serverHost() + QStringLiteral(":81"));
+}
+
+void frmQelHS::mnuCDM_Click()
+{
+    openSite(QStringLiteral("explorer"), Settings::communitySiteAddress());
+}
+
+void frmQelHS::mnuGrimwarden_Click()
+{
+    openSite(QStringLiteral("Explorer"), Settings::fanSiteAddress());
+}

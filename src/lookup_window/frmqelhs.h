@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QMainWindow>
+
+class NameBox;
+class QAction;
+class QMenu;
+class QPushButton;
+class UpdateWindowInstance;
+class WebViewHost;
+
+// The lookup window: two lookup panels side by side, of which the compare
+// panel comes into view when the compare toggle widens the window.
+class frmQelHS : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
+             QWidget *parent = nullptr);
+
+    // Start-up: the credit message, then both web views sent to a blank page.
+    // Runs once, before the window is first shown.
+    void Form_Load();
+
+    // One line crediting the author, with the home page address.
+    static QString creditMessage();
+
+private Q_SLOTS:
+    void txtUsername_Click();
+    void txtUsername_KeyPress(quint16 &keyAscii);
+    void cmdGet_Click();
+    void txtUsername2_Click();
+    void txtUsername2_KeyPress(quint16 &keyAscii);
+    void cmdGet2_Click();
+    void cmdCompare_Click();
+    void mnuCompare_Click();
+    void mnuUpdate_Click();
+    void mnuExit_Click();
+    void mnuValtrio_Click();
+    void mnuTemrick_Click();
+    void mnuCDM_Click();
+    void mnuGrimwarden_Click();
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectEvents();
+
+    void lookUp(NameBox *nameBox, WebViewHost *webView);
+    void clearPlaceholder(NameBox *nameBox);
+    void toggleCompare();
+    void setClientWidth(int width);
+    void openSite(const QString &program, const QString &address);
+
+    const Platform m_platform;
+    UpdateWindowInstance &m_updateWindow;
+    QWidget *const m_client;
+
+    NameBox *const txtUsername2;
+    QPushButton *const cmdGet2;
+    QPushButton *const cmdCompare;
+    QPushButton *const cmdGet;
+    NameBox *const txtUsername;
+    WebViewHost *const wbHS;
+    WebViewHost *const wbc1;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuCompare = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuSites = nullptr;
+    QAction *mnuValtrio = nullptr;
+    QAction *mnuTemrick = nullptr;
+    QAction *mnuCDM = nullptr;
+    QAction *mnuGrimwarden = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Reports a failure that the program cannot go on from. In the program the
+// report ends the process; nothing after the call runs.
+class ErrorReporter
+{
+public:
+    virtual ~ErrorReporter() = default;
+
+    virtual void raise(const QString &reason) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class BrowserLauncher;
+class ErrorReporter;
+class MessageBox;
+class WebViewFactory;
+
+// What a window needs of the platform. main() hands the real adapters in;
+// tests hand in recording ones.
+struct Platform
+{
+    WebViewFactory &webViews;
+    MessageBox &messages;
+    BrowserLauncher &browser;
+    ErrorReporter &errors;
+};

@@ -1,0 +1,70 @@
+#include "pluginwebviewfactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+PluginWebViewFactory::PluginWebViewFactory(const QStringList &searchDirs,
+                                           const WebViewServices &services)
+    : m_searchDirs(searchDirs)
+    , m_services(services)
+{
+}
+
+PluginWebViewFactory::~PluginWebViewFactory()
+{
+    // The engine's profile must go while the application object still exists,
+    // not when the library is unloaded at exit.
+    if (m_loader)
+        m_loader->unload();
+}
+
+QString PluginWebViewFactory::pluginBaseName()
+{
+    return QStringLiteral("qelhs_webengine");
+}
+
+QStringList PluginWebViewFactory::defaultSearchDirs()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + QLatin1Char('/') +
+                                        QStringLiteral(QELHS_PLUGIN_RELATIVE_DIR))};
+}
+
+bool PluginWebViewFactory::prepare(QString *error)
+{
+    if (!m_plugin && m_error.isEmpty()) {
+        QStringList tried;
+        for (const QString &dir : std::as_const(m_searchDirs)) {
+            auto loader =
+                std::make_unique<QPluginLoader>(dir + QLatin1Char('/') + pluginBaseName());
+            if (!loader->load()) {
+                tried << loader->errorString();
+                continue;
+            }
+            QObject *root = loader->instance();
+            auto *plugin = qobject_cast<WebEnginePlugin *>(root);
+            if (!plugin) {
+                tried << loader->errorString();
+                continue;
+            }
+            plugin->initialize(m_services);
+            m_loader = std::move(loader);
+            m_plugin = plugin;
+            break;
+        }
+        if (!m_plugin)
+            m_error = QCoreApplication::translate("PluginWebViewFactory",
+                                                  "The web view component could not be loaded: %1")
+                          .arg(tried.isEmpty() ? QStringLiteral("no plugin folder")
+                                               : tried.join(QStringLiteral("; ")));
+    }
+    if (!m_plugin && error)
+        *error = m_error;
+    return m_plugin != nullptr;
+}
+
+WebView *PluginWebViewFactory::createView(QWidget *parent)
+{
+    Q_ASSERT(m_plugin);
+    return m_plugin->createView(parent);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Settings that have to be made before the application object exists.
+namespace ProcessSetup {
+
+// Software rendering for the web views: it starts faster, takes less memory
+// and keeps clear of GPU driver trouble. Also keeps Qt from writing a shader
+// cache to disk, since the program leaves no file behind.
+void configureRendering();
+
+} // namespace ProcessSetup

@@ -1,0 +1,48 @@
+#include "shapes.h"
+
+#include <QPainter>
+
+LineShape::LineShape(QWidget *parent)
+    : QWidget(parent)
+    , m_color(palette().color(QPalette::WindowText))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void LineShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(0, 0, width(), 1, m_color);
+}
+
+RectangleShape::RectangleShape(QWidget *parent)
+    : QWidget(parent)
+    , m_fill(palette().color(QPalette::Window))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectangleShape::setFillColor(const QColor &color)
+{
+    m_fill = color;
+    update();
+}
+
+QColor RectangleShape::borderColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void RectangleShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_fill);
+    painter.setPen(borderColor());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,13 @@
+#include "systemcolors.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace SystemColors {
+
+QColor menuText()
+{
+    return QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
+}
+
+} // namespace SystemColors

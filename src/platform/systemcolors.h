@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+
+// Colours that the desktop's colour scheme decides.
+namespace SystemColors {
+
+// The colour of the text in menus.
+QColor menuText();
+
+} // namespace SystemColors

@@ -1,0 +1,137 @@
+#include "frmupdate.h"
+
+#include "app/settings.h"
+#include "platform/formlayout.h"
+#include "platform/shapes.h"
+#include "platform/twips.h"
+#include "platform/webviewhost.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using FormLayout::Kind;
+
+const QColor darkBlue(0x00, 0x00, 0x40);
+const QColor white(0xff, 0xff, 0xff);
+
+const std::vector<FormLayout::Row> &layoutRows()
+{
+    static const std::vector<FormLayout::Row> rows = {
+        {"cmdClose", Kind::CommandButton, "Close", 4200, 3600, 1215, 255, 4},
+        {"wb", Kind::WebView, nullptr, 120, 1440, 5295, 2055, 3},
+        {"cmdUpdate", Kind::CommandButton, "Update", 120, 3600, 1215, 255, 1},
+        {"Label2", Kind::Label, "You'r Version is: 1.0.1", 120, 720, 5295, 255, 5},
+        // A line of no height; it is drawn one pixel thick.
+        {"Line1", Kind::Line, nullptr, 0, 1080, 5520, 15, -1},
+        {"Label6", Kind::Label, "Updates:", 120, 1200, 1455, 255, 2},
+        {"Label1", Kind::Label,
+         "Thankyou for updating Valtrio Software this gives you the most reliable version of "
+         "our software.",
+         120, 120, 5295, 375, 0},
+        {"Shape1", Kind::Shape, nullptr, 0, 0, 5535, 615, -1},
+    };
+    return rows;
+}
+
+void paintLabel(QLabel *label, const QColor &background, const QColor &text,
+                Qt::Alignment alignment)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setAlignment(alignment);
+}
+
+} // namespace
+
+frmUpdate::frmUpdate(const Platform &platform)
+    : QWidget(nullptr)
+    , cmdClose(new QPushButton(this))
+    , wb(new WebViewHost(platform.webViews, platform.errors, this))
+    , cmdUpdate(new QPushButton(this))
+    , Label2(new QLabel(this))
+    , Line1(new LineShape(this))
+    , Label6(new QLabel(this))
+    , Label1(new QLabel(this))
+    , Shape1(new RectangleShape(this))
+{
+    setObjectName(QStringLiteral("frmUpdate"));
+    // A tool window: small title bar, close box only, no taskbar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // Qt lets a parentless tool window close without ending the program, and
+    // setting the flags resets this; the program runs while this is open.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("[ :: Update Valtrio Software :: ]"));
+    buildControls();
+
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdate::cmdUpdate_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmUpdate::cmdClose_Click);
+}
+
+void frmUpdate::buildControls()
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, darkBlue);
+    setPalette(background);
+    setAutoFillBackground(true);
+    // The client area's top-left corner at (510, 630) twips on the screen.
+    setGeometry(Twips::toPixels(510), Twips::toPixels(630), Twips::toPixels(5535),
+                Twips::toPixels(3960));
+    setFixedSize(size());
+
+    FormLayout::apply(layoutRows(),
+                      {cmdClose, wb, cmdUpdate, Label2, Line1, Label6, Label1, Shape1});
+    // The buttons and the web view lie above the labels and the shapes;
+    // the thank-you text lies above the banner.
+    Label1->raise();
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdClose, wb, cmdUpdate})
+        w->raise();
+
+    const QColor labelText = QPalette().color(QPalette::ButtonText);
+    paintLabel(Label1, white, labelText, Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    paintLabel(Label2, darkBlue, white, Qt::AlignCenter);
+    paintLabel(Label6, darkBlue, white, Qt::AlignLeft | Qt::AlignVCenter);
+    Line1->setColor(white);
+    Shape1->setFillColor(white);
+    Shape1->setPalette(QPalette());
+
+    // Enter presses the button that has the focus, as the space bar does;
+    // neither is pressed from elsewhere.
+    cmdUpdate->setAutoDefault(true);
+    cmdClose->setAutoDefault(true);
+    cmdUpdate->setFocus();
+}
+
+QString frmUpdate::updateNotesAddress(const QString &serverHost)
+{
+    return QStringLiteral("http://") + serverHost +
+           QStringLiteral(":81/~users/programming/peakboard/updates.htm");
+}
+
+QString frmUpdate::downloadAddress(const QString &serverHost)
+{
+    return QStringLiteral("http://") + serverHost +
+           QStringLiteral(":81/~users/programming/peakboard/Peakboard.exe");
+}
+
+void frmUpdate::Form_Load()
+{
+    wb->navigate(updateNotesAddress(Settings::serverHost()));
+}
+
+void frmUpdate::cmdUpdate_Click()
+{
+    wb->navigate(downloadAddress(Settings::serverHost()));
+}
+
+void frmUpdate::cmdClose_Click()
+{
+    close();
+}

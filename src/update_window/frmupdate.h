@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QWidget>
+
+class LineShape;
+class QLabel;
+class QPushButton;
+class RectangleShape;
+class WebViewHost;
+
+// The update window: thanks the user, names the program's version and shows
+// the maker's update notes. Update sends its web view to the download of the
+// newer version; Close unloads the window.
+class frmUpdate : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmUpdate(const Platform &platform);
+
+    // Runs when the window has been built, before it is first shown.
+    void Form_Load();
+
+    static QString updateNotesAddress(const QString &serverHost);
+    static QString downloadAddress(const QString &serverHost);
+
+private Q_SLOTS:
+    void cmdUpdate_Click();
+    void cmdClose_Click();
+
+private:
+    void buildControls();
+
+    QPushButton *const cmdClose;
+    WebViewHost *const wb;
+    QPushButton *const cmdUpdate;
+    QLabel *const Label2;
+    LineShape *const Line1;
+    QLabel *const Label6;
+    QLabel *const Label1;
+    RectangleShape *const Shape1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/webengineplugin.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+class DownloadManager;
+class QWebEngineProfile;
+
+// The plugin's root object: one off-the-record profile for every view, so
+// that nothing of a run is written to disk, and the downloads of all views
+// handled in one place.
+class EngineWebViewFactory : public QObject, public WebEnginePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "example.valtrio.QelHighScoreLookup.WebEnginePlugin/1.0")
+    Q_INTERFACES(WebEnginePlugin)
+
+public:
+    explicit EngineWebViewFactory(QObject *parent = nullptr);
+    ~EngineWebViewFactory() override;
+
+    void initialize(const WebViewServices &services) override;
+    WebView *createView(QWidget *parent) override;
+
+private:
+    std::optional<WebViewServices> m_services;
+    QWebEngineProfile *m_profile = nullptr;
+    DownloadManager *m_downloads = nullptr;
+};
