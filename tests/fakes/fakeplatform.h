@@ -1,0 +1,145 @@
+#pragma once
+
+// Recording stand-ins for the platform's adapters, for tests of windows.
+
+#include "platform/browserlauncher.h"
+#include "platform/errorreporter.h"
+#include "platform/messagebox.h"
+#include "platform/platform.h"
+#include "platform/savedialog.h"
+#include "platform/webview.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+// A web view that only notes where it was sent.
+class RecordingWebView : public WebView
+{
+public:
+    RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log)
+        : WebView(parent)
+        , m_log(log)
+    {
+        // Takes the focus as a real view does.
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void navigate(const QString &address) override
+    {
+        addresses << address;
+        m_log.append({parentWidget()->objectName(), address});
+    }
+
+    QStringList addresses;
+
+private:
+    QList<QPair<QString, QString>> &m_log;
+};
+
+class RecordingWebViewFactory : public WebViewFactory
+{
+public:
+    bool prepare(QString *error) override
+    {
+        ++prepareCalls;
+        if (!failure.isEmpty() && error)
+            *error = failure;
+        return failure.isEmpty();
+    }
+
+    WebView *createView(QWidget *parent) override
+    {
+        ++viewsCreated;
+        if (onCreate)
+            onCreate(parent);
+        return new RecordingWebView(parent, navigations);
+    }
+
+    // Navigations of every view, in order: (the view's place, address).
+    QList<QPair<QString, QString>> navigations;
+    QString failure;
+    int prepareCalls = 0;
+    int viewsCreated = 0;
+    std::function<void(QWidget *)> onCreate;
+};
+
+class RecordingMessageBox : public MessageBox
+{
+public:
+    void inform(const QString &text, const std::function<void()> &whileShown) override
+    {
+        informed << text;
+        if (onInform)
+            onInform();
+        if (whileShown)
+            whileShown();
+    }
+
+    void warn(QWidget *, const QString &text) override { warnings << text; }
+
+    QStringList informed;
+    QStringList warnings;
+    std::function<void()> onInform;
+};
+
+class RecordingBrowserLauncher : public BrowserLauncher
+{
+public:
+    bool open(const QString &program, const QString &address, QString *error) override
+    {
+        started.append({program, address});
+        if (!failure.isEmpty() && error)
+            *error = failure;
+        return failure.isEmpty();
+    }
+
+    QList<QPair<QString, QString>> started;
+    QString failure;
+};
+
+struct RunTimeErrorRaised : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Stands in for the report that ends the program: the test sees the reason
+// and the procedure stops where the program would.
+class RecordingErrorReporter : public ErrorReporter
+{
+public:
+    void raise(const QString &reason) override
+    {
+        reasons << reason;
+        throw RunTimeErrorRaised(reason.toStdString());
+    }
+
+    QStringList reasons;
+};
+
+class RecordingSaveDialog : public SaveDialog
+{
+public:
+    QString askSavePath(QWidget *, const QString &suggestedPath) override
+    {
+        suggested << suggestedPath;
+        return answer;
+    }
+
+    QStringList suggested;
+    QString answer;
+};
+
+struct FakePlatform
+{
+    RecordingWebViewFactory webViews;
+    RecordingMessageBox messages;
+    RecordingBrowserLauncher browser;
+    RecordingErrorReporter errors;
+
+    Platform platform() { return Platform{webViews, messages, browser, errors}; }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/processsetup.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+// A Qt Test main() that sets the process up as the program does.
+#define QELHS_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        ProcessSetup::configureRendering();                                                        \
+        QApplication app(argc, argv);                                                              \
+        QStandardPaths::setTestModeEnabled(true);                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

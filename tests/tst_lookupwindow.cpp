@@ -1,0 +1,490 @@
+#include "app/settings.h"
+#include "fakes/fakeplatform.h"
+#include "lookup_window/frmqelhs.h"
+#include "lookup_window/lookupaddress.h"
+#include "lookup_window/lookuplayout.h"
+#include "lookup_window/namebox.h"
+#include "platform/systemcolors.h"
+#include "platform/webviewhost.h"
+#include "testmain.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+using Navigation = QPair<QString, QString>;
+
+class TestLookupWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shouldShowCreditMessageBeforeTheWindowThenBlankBothViews();
+    void shouldMakeTheViewsWhileTheCreditMessageIsUp();
+    void shouldEndStartUpWhenTheWebViewsCannotBeHad();
+
+    void shouldPlaceEveryControlAsLaidOut_data();
+    void shouldPlaceEveryControlAsLaidOut();
+    void shouldOpenNarrowWithAFixedDialogFrame();
+    void shouldDrawNameBoxesInNavyTypewriter();
+    void shouldCarryTheMenuTree();
+    void shouldFollowTheTabOrderFromTheFirstView();
+
+    void shouldLookUpOnlyInItsOwnPanel_data();
+    void shouldLookUpOnlyInItsOwnPanel();
+    void shouldNotNavigateOnOtherKeys_data();
+    void shouldNotNavigateOnOtherKeys();
+    void shouldLeaveTheKeyCodeAsItCame();
+    void shouldLookUpAgainWithTheSameName();
+    void shouldClearPlaceholderOnClickByExactMatchOnly_data();
+    void shouldClearPlaceholderOnClickByExactMatchOnly();
+    void shouldClearPlaceholderAgainOnceRetyped();
+    void shouldKeepPlaceholderWhenFocusedByKeyboard();
+
+private:
+    frmQelHS *startWindow();
+    template <class T> T *control(const char *name) const
+    {
+        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QList<Navigation> navigationsSinceStart() const;
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
+    QPointer<frmQelHS> m_window;
+};
+
+void TestLookupWindow::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
+    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+}
+
+void TestLookupWindow::cleanup()
+{
+    delete m_window.data();
+    m_updateWindow.reset();
+    m_fakes.reset();
+}
+
+frmQelHS *TestLookupWindow::startWindow()
+{
+    m_window->Form_Load();
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window))
+        qWarning("window did not become active");
+    return m_window;
+}
+
+QList<Navigation> TestLookupWindow::navigationsSinceStart() const
+{
+    return m_fakes->webViews.navigations.mid(2);
+}
+
+static QString lookup(const QString &name)
+{
+    return LookupAddress::forName(Settings::serverHost(), name);
+}
+
+void TestLookupWindow::shouldShowCreditMessageBeforeTheWindowThenBlankBothViews()
+{
+    bool windowVisibleDuringMessage = true;
+    int navigationsDuringMessage = -1;
+    m_fakes->messages.onInform = [&] {
+        windowVisibleDuringMessage = m_window->isVisible();
+        navigationsDuringMessage = m_fakes->webViews.navigations.size();
+    };
+
+    m_window->Form_Load();
+
+    QCOMPARE(m_fakes->messages.informed.size(), 1);
+    const QString credit = m_fakes->messages.informed.first();
+    QVERIFY(credit.contains(QLatin1String("Temrick")));
+    QVERIFY(credit.contains(Settings::homePageAddress()));
+    QVERIFY(!credit.contains(QLatin1Char('\n')));
+    QVERIFY(!windowVisibleDuringMessage);
+    QCOMPARE(navigationsDuringMessage, 0);
+    const QList<Navigation> expected = {{"wbc1", "about:blank"}, {"wbHS", "about:blank"}};
+    QCOMPARE(m_fakes->webViews.navigations, expected);
+}
+
+void TestLookupWindow::shouldMakeTheViewsWhileTheCreditMessageIsUp()
+{
+    int viewsMadeBeforeMessage = -1;
+    m_fakes->messages.onInform = [&] { viewsMadeBeforeMessage = m_fakes->webViews.viewsCreated; };
+
+    m_window->Form_Load();
+
+    QCOMPARE(viewsMadeBeforeMessage, 0);
+    QCOMPARE(m_fakes->webViews.viewsCreated, 2);
+    QVERIFY(control<WebViewHost>("wbHS")->view());
+    QVERIFY(control<WebViewHost>("wbc1")->view());
+}
+
+void TestLookupWindow::shouldEndStartUpWhenTheWebViewsCannotBeHad()
+{
+    m_fakes->webViews.failure = QStringLiteral("engine missing");
+
+    QVERIFY_THROWS_EXCEPTION(RunTimeErrorRaised, m_window->Form_Load());
+
+    QCOMPARE(m_fakes->errors.reasons, QStringList{QStringLiteral("engine missing")});
+    QVERIFY(m_fakes->webViews.navigations.isEmpty());
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+
+    // Twips / 15 = pixels.
+    QTest::newRow("txtUsername2") << "txtUsername2"
+                                  << "NameBox"
+                                  << "Username Here" << QRect(264, 8, 169, 19);
+    QTest::newRow("cmdGet2") << "cmdGet2"
+                             << "QPushButton"
+                             << "Get" << QRect(440, 8, 65, 17);
+    QTest::newRow("cmdCompare") << "cmdCompare"
+                                << "QPushButton"
+                                << "Compare" << QRect(184, 8, 65, 17);
+    QTest::newRow("cmdGet") << "cmdGet"
+                            << "QPushButton"
+                            << "Get" << QRect(136, 8, 41, 17);
+    QTest::newRow("txtUsername") << "txtUsername"
+                                 << "NameBox"
+                                 << "Username Here" << QRect(8, 8, 121, 19);
+    QTest::newRow("wbHS") << "wbHS"
+                          << "WebViewHost"
+                          << "" << QRect(8, 32, 241, 433);
+    QTest::newRow("wbc1") << "wbc1"
+                          << "WebViewHost"
+                          << "" << QRect(264, 32, 241, 433);
+}
+
+void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    startWindow();
+
+    QWidget *widget = m_window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->metaObject()->className(), className);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->parentWidget(), m_window->centralWidget());
+    QVERIFY(widget->isVisible());
+    QVERIFY(widget->isEnabled());
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(box->text(), text);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
+{
+    startWindow();
+
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Qel High Score Lookup"));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(m_window->windowType(), Qt::Window);
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+
+    // The client area is the part below the menu bar: 3855 x 7095 twips.
+    QWidget *client = m_window->centralWidget();
+    QCOMPARE(client->size(), QSize(257, 473));
+    QCOMPARE(client->mapTo(m_window, QPoint(0, 0)).y(), m_window->menuBar()->height());
+    QCOMPARE(m_window->height(), m_window->menuBar()->height() + 473);
+    QCOMPARE(client->palette().color(QPalette::Window), SystemColors::menuText());
+    QVERIFY(client->autoFillBackground());
+
+    // The left panel is in full view with room to spare; nothing of the
+    // compare panel shows.
+    const QRect visible = client->rect();
+    for (const char *name : {"txtUsername", "cmdGet", "cmdCompare", "wbHS"}) {
+        QVERIFY2(visible.contains(control<QWidget>(name)->geometry().adjusted(0, 0, 8, 8)), name);
+    }
+    for (const char *name : {"txtUsername2", "cmdGet2", "wbc1"})
+        QVERIFY2(!visible.intersects(control<QWidget>(name)->geometry()), name);
+}
+
+void TestLookupWindow::shouldDrawNameBoxesInNavyTypewriter()
+{
+    startWindow();
+    for (const char *name : {"txtUsername", "txtUsername2"}) {
+        auto *box = control<NameBox>(name);
+        const QFont font = box->font();
+        QCOMPARE(font.families().value(0), QStringLiteral("Lucida Sans Typewriter"));
+        QCOMPARE(font.pointSizeF(), 9.75);
+        QCOMPARE(font.weight(), QFont::DemiBold);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+        // Where the face is missing, a fixed-pitch one stands in.
+        QVERIFY(QFontInfo(font).fixedPitch());
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 QApplication::palette(box).color(QPalette::Base));
+        QCOMPARE(box->echoMode(), QLineEdit::Normal);
+        QVERIFY(box->maxLength() >= 32767);
+    }
+}
+
+void TestLookupWindow::shouldCarryTheMenuTree()
+{
+    struct Item
+    {
+        const char *name;
+        const char *caption;
+    };
+    const QList<QPair<Item, QList<Item>>> tree = {
+        {{"mnuFile", "File"},
+         {{"mnuCompare", "Compare"}, {"mnuUpdate", "Update"}, {"mnuExit", "Exit"}}},
+        {{"mnuSites", "Websites"},
+         {{"mnuValtrio", "Visit Valtrio"},
+          {"mnuTemrick", "Visit Temrick's Site"},
+          {"mnuCDM", "Visit The Cindermarch"},
+          {"mnuGrimwarden", "Visit Grimwarden"}}},
+    };
+    const QList<QAction *> titles = m_window->menuBar()->actions();
+    QCOMPARE(titles.size(), tree.size());
+    for (int i = 0; i < tree.size(); ++i) {
+        QMenu *menu = titles[i]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QLatin1String(tree[i].first.name));
+        QCOMPARE(menu->title(), QLatin1String(tree[i].first.caption));
+        const QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), tree[i].second.size());
+        for (int j = 0; j < items.size(); ++j) {
+            QCOMPARE(items[j]->objectName(), QLatin1String(tree[i].second[j].name));
+            QCOMPARE(items[j]->text(), QLatin1String(tree[i].second[j].caption));
+            QVERIFY(items[j]->isEnabled() && items[j]->isVisible());
+            QVERIFY(!items[j]->isCheckable() && !items[j]->isSeparator() && !items[j]->menu());
+            QVERIFY(items[j]->shortcut().isEmpty());
+        }
+    }
+}
+
+void TestLookupWindow::shouldFollowTheTabOrderFromTheFirstView()
+{
+    startWindow();
+    auto focusedControl = [] {
+        // A web view's focus sits inside it.
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (qobject_cast<WebViewHost *>(w) || qobject_cast<QLineEdit *>(w) ||
+                qobject_cast<QPushButton *>(w))
+                return w->objectName();
+        }
+        return QString();
+    };
+    QTRY_COMPARE(focusedControl(), QStringLiteral("wbHS"));
+
+    const QStringList order = {"txtUsername",  "cmdGet", "cmdCompare", "cmdGet2",
+                               "txtUsername2", "wbc1",   "wbHS"};
+    for (const QString &expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), expected);
+    }
+    // Focus alone never clears the placeholder.
+    QCOMPARE(control<NameBox>("txtUsername")->text(), LookupLayout::placeholderText());
+}
+
+void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("typed");
+
+    for (bool byEnter : {true, false}) {
+        const char *how = byEnter ? "Enter" : "Get";
+        QTest::addRow("left, %s", how) << "txtUsername"
+                                       << "cmdGet"
+                                       << "wbHS" << byEnter << "Ann Lee";
+        QTest::addRow("compare, %s", how) << "txtUsername2"
+                                          << "cmdGet2"
+                                          << "wbc1" << byEnter << "Grimbold";
+        QTest::addRow("left, %s, empty", how) << "txtUsername"
+                                              << "cmdGet"
+                                              << "wbHS" << byEnter << "";
+        QTest::addRow("compare, %s, odd characters", how) << "txtUsername2"
+                                                          << "cmdGet2"
+                                                          << "wbc1" << byEnter << " a&b#c%d+e? ";
+    }
+}
+
+void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QString, view);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, typed);
+    startWindow();
+
+    auto *nameBox = m_window->findChild<NameBox *>(box);
+    QTest::mouseClick(nameBox, Qt::LeftButton);
+    QCOMPARE(nameBox->text(), QString());
+    QTest::keyClicks(nameBox, typed);
+    QVERIFY(navigationsSinceStart().isEmpty());
+    if (byEnter)
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    else
+        QTest::mouseClick(m_window->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    const QList<Navigation> expected = {{view, lookup(typed)}};
+    QCOMPARE(navigationsSinceStart(), expected);
+    QCOMPARE(nameBox->text(), typed);
+}
+
+void TestLookupWindow::shouldNotNavigateOnOtherKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a";
+    QTest::newRow("digit") << int(Qt::Key_7) << "7";
+    QTest::newRow("space") << int(Qt::Key_Space) << " ";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b";
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "";
+    QTest::newRow("ctrl+m") << int(Qt::Key_M) << "\r";
+}
+
+void TestLookupWindow::shouldNotNavigateOnOtherKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    startWindow();
+
+    for (const char *name : {"txtUsername", "txtUsername2"}) {
+        auto *box = control<NameBox>(name);
+        box->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key,
+                        key == Qt::Key_M ? Qt::ControlModifier : Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+    }
+    // Ctrl+M delivers the carriage-return code as Enter does, and is looked up
+    // like Enter: it is the code that counts, not the key.
+    if (key == Qt::Key_M) {
+        QCOMPARE(navigationsSinceStart().size(), 2);
+        return;
+    }
+    QVERIFY(navigationsSinceStart().isEmpty());
+}
+
+void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
+{
+    startWindow();
+    auto *box = control<NameBox>("txtUsername2");
+    QList<quint16> seenAfterWindow;
+    // Connected after the window's own handler, so it sees what that left.
+    connect(box, &NameBox::keyPressed, this, [&](quint16 &code) { seenAfterWindow << code; });
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("Zo"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+
+    QCOMPARE(seenAfterWindow, (QList<quint16>{'Z', 'o', 13, 8}));
+    QCOMPARE(box->text(), QStringLiteral("Z"));
+    const QList<Navigation> expected = {{"wbc1", lookup("Zo")}};
+    QCOMPARE(navigationsSinceStart(), expected);
+}
+
+void TestLookupWindow::shouldLookUpAgainWithTheSameName()
+{
+    startWindow();
+    auto *box = control<NameBox>("txtUsername");
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::mouseClick(control<QPushButton>("cmdGet"), Qt::LeftButton);
+
+    // The placeholder itself is looked up like any name.
+    const Navigation once{"wbHS", lookup(LookupLayout::placeholderText())};
+    QCOMPARE(navigationsSinceStart(), (QList<Navigation>{once, once, once}));
+    QCOMPARE(box->text(), LookupLayout::placeholderText());
+}
+
+void TestLookupWindow::shouldClearPlaceholderOnClickByExactMatchOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterClick");
+    QTest::newRow("placeholder") << "Username Here"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("lower case") << "username here"
+                                << "username here";
+    QTest::newRow("trailing space") << "Username Here "
+                                    << "Username Here ";
+    QTest::newRow("first word") << "Username"
+                                << "Username";
+    QTest::newRow("a name") << "Grimbold"
+                            << "Grimbold";
+}
+
+void TestLookupWindow::shouldClearPlaceholderOnClickByExactMatchOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, afterClick);
+    startWindow();
+
+    for (const char *name : {"txtUsername", "txtUsername2"}) {
+        auto *box = control<NameBox>(name);
+        box->setText(text);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), afterClick);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), afterClick);
+    }
+    QVERIFY(navigationsSinceStart().isEmpty());
+}
+
+void TestLookupWindow::shouldClearPlaceholderAgainOnceRetyped()
+{
+    startWindow();
+    auto *box = control<NameBox>("txtUsername");
+    auto *other = control<NameBox>("txtUsername2");
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, LookupLayout::placeholderText());
+    QCOMPARE(box->text(), LookupLayout::placeholderText());
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(other->text(), LookupLayout::placeholderText());
+}
+
+void TestLookupWindow::shouldKeepPlaceholderWhenFocusedByKeyboard()
+{
+    startWindow();
+    auto *box = control<NameBox>("txtUsername");
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), LookupLayout::placeholderText());
+}
+
+QELHS_TEST_MAIN(TestLookupWindow)
+#include "tst_lookupwindow.moc"
