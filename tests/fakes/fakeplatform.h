@@ -21,9 +21,11 @@
 class RecordingWebView : public WebView
 {
 public:
-    RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log)
+    RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log,
+                     const std::function<void(QWidget *)> &onNavigate)
         : WebView(parent)
         , m_log(log)
+        , m_onNavigate(onNavigate)
     {
         // Takes the focus as a real view does.
         setFocusPolicy(Qt::StrongFocus);
@@ -33,12 +35,15 @@ public:
     {
         addresses << address;
         m_log.append({parentWidget()->objectName(), address});
+        if (m_onNavigate)
+            m_onNavigate(this);
     }
 
     QStringList addresses;
 
 private:
     QList<QPair<QString, QString>> &m_log;
+    const std::function<void(QWidget *)> &m_onNavigate;
 };
 
 class RecordingWebViewFactory : public WebViewFactory
@@ -57,7 +62,7 @@ public:
         ++viewsCreated;
         if (onCreate)
             onCreate(parent);
-        return new RecordingWebView(parent, navigations);
+        return new RecordingWebView(parent, navigations, onNavigate);
     }
 
     // Navigations of every view, in order: (the view's place, address).
@@ -66,6 +71,8 @@ public:
     int prepareCalls = 0;
     int viewsCreated = 0;
     std::function<void(QWidget *)> onCreate;
+    // Runs after each navigation, with the view.
+    std::function<void(QWidget *)> onNavigate;
 };
 
 class RecordingMessageBox : public MessageBox

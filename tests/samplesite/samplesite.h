@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+// A small HTTP/1.1 server that answers as the game maker's web server would:
+// the high-score lookup page, the update notes, the installer download and the
+// author's home page. It accepts requests in proxy form (an absolute address as
+// request target, as a browser engine sends to an HTTP proxy) as well as in
+// origin form, so tests and the run script can point the application proxy at
+// it and keep every request on loopback, whatever host the program was built
+// with.
+class SampleSite : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SampleSite(QObject *parent = nullptr);
+    ~SampleSite() override;
+
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    quint16 port() const;
+    // "http://127.0.0.1:<port>", ready for http_proxy.
+    QString proxyAddress() const;
+
+    // Every request's full address exactly as sent, in arrival order.
+    QStringList requests() const;
+    void clearRequests();
+
+    // Requests for this path are read and recorded but never answered; the
+    // connection stays open until the client closes it or the site goes away.
+    void setStalled(const QString &path, bool stalled);
+    // Answers for this path announce the full Content-Length, then send only
+    // afterBytes body bytes and close the connection. -1 turns this off.
+    void setCutOff(const QString &path, qint64 afterBytes);
+    // Sends output in chunks of bytesPerChunk with msBetweenChunks between
+    // them, so a download's progress is visible. 0 turns this off.
+    void setThrottle(qint64 bytesPerChunk, int msBetweenChunks);
+
+    static QByteArray downloadBytes();
+    static QString lookupPath();
+    static QString updateNotesPath();
+    static QString downloadPath();
+    // Names that have a score table on the lookup page.
+    static QStringList samplePlayers();
+
+signals:
+    void requestReceived(const QString &address);
+
+private:
+    struct Connection
+    {
+        QByteArray input;
+        qint64 bodyToSkip = 0;
+        QByteArray output;
+        QTimer *pacer = nullptr;
+        bool stalled = false;
+        bool closeWhenWritten = false;
+    };
+
+    struct Response
+    {
+        int status = 200;
+        QByteArray contentType;
+        QByteArray extraHeaders;
+        QByteArray body;
+    };
+
+    void acceptConnections();
+    void readFrom(QTcpSocket *socket);
+    void handleRequest(QTcpSocket *socket, const QByteArray &head);
+    Response answer(const QString &path, const QByteArray &query) const;
+    void send(QTcpSocket *socket, const Response &response, bool headOnly, qint64 cutOff,
+              bool keepAlive);
+    void writeOutput(QTcpSocket *socket);
+    void dropConnection(QTcpSocket *socket);
+
+    QTcpServer *m_server = nullptr;
+    QHash<QTcpSocket *, Connection> m_connections;
+    QStringList m_requests;
+    QSet<QString> m_stalled;
+    QHash<QString, qint64> m_cutOff;
+    qint64 m_bytesPerChunk = 0;
+    int m_msBetweenChunks = 0;
+};
