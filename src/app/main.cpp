@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     ProcessSetup::configureRendering();
     QApplication app(argc, argv);
     Application::setIdentity();
+    ProcessSetup::useSystemProxy();
 
     FatalErrorReporter errors(Application::title());
     DesktopMessageBox messages(Application::title());

@@ -1,6 +1,7 @@
 #include "processsetup.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxyFactory>
 #include <QtGlobal>
 
 namespace ProcessSetup {
@@ -26,6 +27,11 @@ void configureRendering()
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     setDefault("QT_XCB_GL_INTEGRATION", "none");
 #endif
+}
+
+void useSystemProxy()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
 } // namespace ProcessSetup

@@ -8,4 +8,8 @@ namespace ProcessSetup {
 // cache to disk, since the program leaves no file behind.
 void configureRendering();
 
+// Web traffic follows the desktop's proxy settings, as the user's browser
+// does.
+void useSystemProxy();
+
 } // namespace ProcessSetup
