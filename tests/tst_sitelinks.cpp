@@ -1,0 +1,191 @@
+#include "app/settings.h"
+#include "fakes/fakeplatform.h"
+#include "lookup_window/frmqelhs.h"
+#include "testmain.h"
+#include "update_window/frmupdate.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Started = QPair<QString, QString>;
+
+class TestSiteLinks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shouldStartOneProcessPerChoice_data();
+    void shouldStartOneProcessPerChoice();
+    void shouldSayWhyASiteCannotBeOpenedAndGoOn();
+    void shouldShowTheUpdateWindowFromTheFileMenu();
+    void shouldHandTheAddressToTheDesktopOpenerAsOneArgument();
+
+private:
+    QAction *item(const char *name) const
+    {
+        return m_window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
+    QPointer<frmQelHS> m_window;
+};
+
+void TestSiteLinks::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
+    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_window->Form_Load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestSiteLinks::cleanup()
+{
+    delete m_window.data();
+    m_updateWindow.reset();
+    m_fakes.reset();
+}
+
+void TestSiteLinks::shouldStartOneProcessPerChoice_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("Visit Valtrio") << "mnuValtrio"
+                                   << "explorer" << Settings::homePageAddress();
+    QTest::newRow("Visit Temrick's Site")
+        << "mnuTemrick"
+        << "explorer" << QStringLiteral("http://%1:81").arg(Settings::serverHost());
+    QTest::newRow("Visit The Cindermarch") << "mnuCDM"
+                                           << "explorer" << Settings::communitySiteAddress();
+    QTest::newRow("Visit Grimwarden") << "mnuGrimwarden"
+                                      << "Explorer" << Settings::fanSiteAddress();
+}
+
+void TestSiteLinks::shouldStartOneProcessPerChoice()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, program);
+    QFETCH(QString, address);
+    QVERIFY(address.startsWith(QLatin1String("http://")));
+
+    QAction *action = m_window->findChild<QAction *>(item);
+    action->trigger();
+    action->trigger();
+
+    const QList<Started> expected = {{program, address}, {program, address}};
+    QCOMPARE(m_fakes->browser.started, expected);
+    QVERIFY(m_fakes->messages.warnings.isEmpty());
+    // Opening a site leaves both panels as they were.
+    QCOMPARE(m_fakes->webViews.navigations.size(), 2);
+}
+
+void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()
+{
+    m_fakes->browser.failure = QStringLiteral("No such program");
+
+    item("mnuCDM")->trigger();
+
+    QCOMPARE(m_fakes->messages.warnings.size(), 1);
+    const QString warning = m_fakes->messages.warnings.first();
+    QVERIFY2(warning.contains(Settings::communitySiteAddress()), qPrintable(warning));
+    QVERIFY2(warning.contains(QLatin1String("No such program")), qPrintable(warning));
+    QVERIFY(m_fakes->errors.reasons.isEmpty());
+    QVERIFY(m_window->isVisible());
+
+    m_fakes->browser.failure.clear();
+    item("mnuValtrio")->trigger();
+    QCOMPARE(m_fakes->browser.started.size(), 2);
+    QCOMPARE(m_fakes->messages.warnings.size(), 1);
+}
+
+void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
+{
+    const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
+    item("mnuUpdate")->trigger();
+    QPointer<frmUpdate> window = m_updateWindow->window();
+    QVERIFY(window && window->isVisible());
+
+    item("mnuUpdate")->trigger();
+    QCOMPARE(m_updateWindow->window(), window.data());
+    const QList<Started> none;
+    QCOMPARE(m_fakes->browser.started, none);
+    QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 1);
+
+    // The lookup window goes on working while the update window is open.
+    m_window->findChild<QAction *>("mnuCompare")->trigger();
+    QCOMPARE(m_window->findChild<QWidget *>("cmdCompare")->property("text").toString(),
+             QStringLiteral("Hide"));
+
+    window->close();
+    QTRY_VERIFY(!window);
+    item("mnuUpdate")->trigger();
+    QVERIFY(m_updateWindow->window() && m_updateWindow->window()->isVisible());
+    QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 2);
+}
+
+void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
+{
+#if !defined(Q_OS_LINUX)
+    QSKIP("the stand-in opener is a shell script");
+#else
+    // A stand-in for the desktop's opener, found first on PATH, notes its
+    // arguments one per line.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("opened.log"));
+    const QString opener = dir.filePath(ShellBrowserLauncher::opener(QStringLiteral("explorer")));
+    QFile script(opener);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n"
+                       "printf -- '--\\n' >> '%1'\n")
+            .arg(log)
+            .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ':' + path);
+
+    ShellBrowserLauncher launcher;
+    QString error;
+    const QString address = QStringLiteral("http://grimwarden.example/qel/?a=1&b=2 3;$(true)");
+    QVERIFY(launcher.open(QStringLiteral("Explorer"), address, &error));
+    QVERIFY(launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), &error));
+    qputenv("PATH", path);
+
+    auto logged = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString expected =
+        address + QStringLiteral("\n--\n") + Settings::homePageAddress() + QStringLiteral("\n--\n");
+    QTRY_COMPARE(logged().size(), expected.size());
+    // The two starts may finish in either order.
+    QVERIFY2(logged() == expected || logged() == Settings::homePageAddress() +
+                                                     QStringLiteral("\n--\n") + address +
+                                                     QStringLiteral("\n--\n"),
+             qPrintable(logged()));
+
+    // With no opener to be found the start fails, and says why.
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    error.clear();
+    const bool started = launcher.open(QStringLiteral("explorer"), address, &error);
+    qputenv("PATH", path);
+    QVERIFY(!started);
+    QVERIFY(!error.isEmpty());
+#endif
+}
+
+QELHS_TEST_MAIN(TestSiteLinks)
+#include "tst_sitelinks.moc"

@@ -1,0 +1,286 @@
+#include "app/settings.h"
+#include "fakes/fakeplatform.h"
+#include "platform/shapes.h"
+#include "platform/webviewhost.h"
+#include "testmain.h"
+#include "update_window/frmupdate.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shouldLoadTheNotesBeforeTheWindowShows();
+    void shouldBringAnOpenWindowForwardWithoutReloading();
+    void shouldLoadAfreshAfterClosing_data();
+    void shouldLoadAfreshAfterClosing();
+    void shouldSendTheViewToTheDownloadOnEveryPress();
+    void shouldPressOnlyTheFocusedButtonFromTheKeyboard();
+    void shouldFollowTheTabOrderFromUpdate();
+    void shouldPlaceEveryControlAsLaidOut_data();
+    void shouldPlaceEveryControlAsLaidOut();
+    void shouldBeAFixedToolWindowInDarkBlue();
+
+private:
+    frmUpdate *openWindow();
+    QStringList addresses() const;
+    template <class T = QWidget> T *control(const char *name) const
+    {
+        return m_instance->window()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<UpdateWindowInstance> m_instance;
+};
+
+static const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
+static const QString download = frmUpdate::downloadAddress(Settings::serverHost());
+
+void TestUpdateWindow::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    m_instance = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
+}
+
+void TestUpdateWindow::cleanup()
+{
+    m_instance.reset();
+    m_fakes.reset();
+}
+
+frmUpdate *TestUpdateWindow::openWindow()
+{
+    m_instance->show();
+    frmUpdate *window = m_instance->window();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("update window did not become active");
+    return window;
+}
+
+QStringList TestUpdateWindow::addresses() const
+{
+    QStringList result;
+    for (const auto &navigation : m_fakes->webViews.navigations) {
+        if (navigation.first == QLatin1String("wb"))
+            result << navigation.second;
+    }
+    return result;
+}
+
+void TestUpdateWindow::shouldLoadTheNotesBeforeTheWindowShows()
+{
+    QCOMPARE(
+        notes,
+        QStringLiteral("http://games.valtrio.example:81/~users/programming/peakboard/updates.htm"));
+    QCOMPARE(download,
+             QStringLiteral(
+                 "http://games.valtrio.example:81/~users/programming/peakboard/Peakboard.exe"));
+    QVERIFY(!m_instance->window());
+    bool shownAtNavigation = true;
+    m_fakes->webViews.onNavigate = [&](QWidget *view) {
+        shownAtNavigation = view->window()->isVisible();
+    };
+
+    frmUpdate *window = openWindow();
+
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(addresses(), QStringList{notes});
+    QVERIFY(!shownAtNavigation);
+    QCOMPARE(QApplication::focusWidget(), control("cmdUpdate"));
+}
+
+void TestUpdateWindow::shouldBringAnOpenWindowForwardWithoutReloading()
+{
+    frmUpdate *window = openWindow();
+    auto *view = control<WebViewHost>("wb")->view();
+
+    m_instance->show();
+    m_instance->show();
+
+    QCOMPARE(m_instance->window(), window);
+    QCOMPARE(control<WebViewHost>("wb")->view(), view);
+    QCOMPARE(addresses(), QStringList{notes});
+    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(window).data()), 1);
+}
+
+void TestUpdateWindow::shouldLoadAfreshAfterClosing_data()
+{
+    QTest::addColumn<bool>("byCloseButton");
+    QTest::newRow("Close button") << true;
+    QTest::newRow("title-bar close box") << false;
+}
+
+void TestUpdateWindow::shouldLoadAfreshAfterClosing()
+{
+    QFETCH(bool, byCloseButton);
+    QPointer<frmUpdate> first = openWindow();
+
+    if (byCloseButton)
+        QTest::mouseClick(control("cmdClose"), Qt::LeftButton);
+    else
+        first->close();
+
+    // Closing destroys the window with its controls and view.
+    QTRY_VERIFY(!first);
+    QVERIFY(!m_instance->window());
+    frmUpdate *second = openWindow();
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(addresses(), (QStringList{notes, notes}));
+}
+
+void TestUpdateWindow::shouldSendTheViewToTheDownloadOnEveryPress()
+{
+    openWindow();
+    auto *update = control<QPushButton>("cmdUpdate");
+
+    QTest::mouseClick(update, Qt::LeftButton);
+    QTest::mouseClick(update, Qt::LeftButton);
+
+    QCOMPARE(addresses(), (QStringList{notes, download, download}));
+    QVERIFY(update->isEnabled());
+}
+
+void TestUpdateWindow::shouldPressOnlyTheFocusedButtonFromTheKeyboard()
+{
+    frmUpdate *window = openWindow();
+    QWidget *update = control("cmdUpdate");
+    QTRY_COMPARE(QApplication::focusWidget(), update);
+
+    QTest::keyClick(update, Qt::Key_Return);
+    QTest::keyClick(update, Qt::Key_Space);
+    QTest::keyClick(update, Qt::Key_Escape);
+
+    QCOMPARE(addresses(), (QStringList{notes, download, download}));
+    QVERIFY(window->isVisible());
+    QVERIFY(m_instance->window());
+
+    // Neither button is pressed by Enter from elsewhere in the window.
+    control("wb")->setFocus();
+    QTRY_VERIFY(!update->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(addresses(), (QStringList{notes, download, download}));
+    QVERIFY(window->isVisible());
+}
+
+void TestUpdateWindow::shouldFollowTheTabOrderFromUpdate()
+{
+    openWindow();
+    auto focusedControl = [] {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("wbView"))
+                return w->objectName();
+        }
+        return QString();
+    };
+    QTRY_COMPARE(focusedControl(), QStringLiteral("cmdUpdate"));
+    for (const char *expected : {"wb", "cmdClose", "cmdUpdate"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QLatin1String(expected));
+    }
+}
+
+void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("cmdClose") << "cmdClose"
+                              << "QPushButton"
+                              << "Close" << QRect(280, 240, 81, 17);
+    QTest::newRow("wb") << "wb"
+                        << "WebViewHost"
+                        << "" << QRect(8, 96, 353, 137);
+    QTest::newRow("cmdUpdate") << "cmdUpdate"
+                               << "QPushButton"
+                               << "Update" << QRect(8, 240, 81, 17);
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel"
+                            << "You'r Version is: 1.0.1" << QRect(8, 48, 353, 17);
+    QTest::newRow("Line1") << "Line1"
+                           << "LineShape"
+                           << "" << QRect(0, 72, 368, 1);
+    QTest::newRow("Label6") << "Label6"
+                            << "QLabel"
+                            << "Updates:" << QRect(8, 80, 97, 17);
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel"
+                            << "Thankyou for updating Valtrio Software this gives you the most "
+                               "reliable version of our software."
+                            << QRect(8, 8, 353, 25);
+    QTest::newRow("Shape1") << "Shape1"
+                            << "RectangleShape"
+                            << "" << QRect(0, 0, 369, 41);
+}
+
+void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    frmUpdate *window = openWindow();
+
+    QWidget *widget = window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->metaObject()->className(), className);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+}
+
+void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
+{
+    frmUpdate *window = openWindow();
+    const QColor darkBlue(0x00, 0x00, 0x40);
+    const QColor white(0xff, 0xff, 0xff);
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("[ :: Update Valtrio Software :: ]"));
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QVERIFY(
+        !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(window->size(), QSize(369, 264));
+    // The client area's top-left corner at (510, 630) twips on the screen.
+    QTRY_COMPARE(window->geometry().topLeft(), QPoint(34, 42));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->palette().color(QPalette::Window), darkBlue);
+
+    auto *version = control<QLabel>("Label2");
+    QCOMPARE(version->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(version->palette().color(QPalette::WindowText), white);
+    QVERIFY(version->alignment() & Qt::AlignHCenter);
+    auto *heading = control<QLabel>("Label6");
+    QCOMPARE(heading->palette().color(QPalette::WindowText), white);
+    QVERIFY(heading->alignment() & Qt::AlignLeft);
+    auto *thanks = control<QLabel>("Label1");
+    QCOMPARE(thanks->palette().color(QPalette::Window), white);
+    QVERIFY(thanks->wordWrap());
+    QCOMPARE(control<RectangleShape>("Shape1")->fillColor(), white);
+    QCOMPARE(control<LineShape>("Line1")->color(), white);
+
+    // The thank-you text lies above the banner; the view above the heading.
+    const QObjectList stack = window->children();
+    QVERIFY(stack.indexOf(thanks) > stack.indexOf(control("Shape1")));
+    QVERIFY(stack.indexOf(control("wb")) > stack.indexOf(heading));
+}
+
+QELHS_TEST_MAIN(TestUpdateWindow)
+#include "tst_updatewindow.moc"
