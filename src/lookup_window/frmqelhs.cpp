@@ -87,9 +87,30 @@ void frmQelHS::buildControls()
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.
     wbHS->setFocus();
+}
+
+void frmQelHS::describeControls()
+{
+    // What a screen reader announces. The buttons announce their captions.
+    txtUsername->setAccessibleName(tr("Player name"));
+    txtUsername->setAccessibleDescription(
+        tr("Type the name of a player and press Enter to see the player's high scores"));
+    txtUsername2->setAccessibleName(tr("Player name to compare"));
+    txtUsername2->setAccessibleDescription(
+        tr("Type the name of a second player and press Enter to see that player's high "
+           "scores beside the first"));
+    cmdGet->setAccessibleDescription(tr("Look up the player named in the box on the left"));
+    cmdGet2->setAccessibleDescription(tr("Look up the player named in the box on the right"));
+    cmdCompare->setAccessibleDescription(
+        tr("Show or hide a second panel to compare two players side by side"));
+    wbHS->setAccessibleName(tr("High scores"));
+    wbHS->setAccessibleDescription(tr("The high-score page of the player looked up on the left"));
+    wbc1->setAccessibleName(tr("High scores to compare"));
+    wbc1->setAccessibleDescription(tr("The high-score page of the player looked up on the right"));
 }
 
 void frmQelHS::buildMenus()

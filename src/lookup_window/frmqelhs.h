@@ -46,6 +46,7 @@ private Q_SLOTS:
 
 private:
     void buildControls();
+    void describeControls();
     void buildMenus();
     void connectEvents();
 

@@ -107,6 +107,19 @@ void frmUpdate::buildControls()
     cmdUpdate->setAutoDefault(true);
     cmdClose->setAutoDefault(true);
     cmdUpdate->setFocus();
+
+    // What a screen reader announces. Buttons and labels announce their text.
+    cmdUpdate->setAccessibleDescription(tr("Download the newer version of the program"));
+    cmdClose->setAccessibleDescription(tr("Close this window"));
+    wb->setAccessibleName(tr("Update notes"));
+    wb->setAccessibleDescription(tr("What is new in the newer version"));
+    Label1->setAccessibleDescription(tr("Thanks for updating"));
+    Label2->setAccessibleDescription(tr("The version of this program"));
+    Label6->setAccessibleDescription(tr("Heading of the update notes"));
+    Line1->setAccessibleName(tr("Separator"));
+    Line1->setAccessibleDescription(tr("A line below the version"));
+    Shape1->setAccessibleName(tr("Banner"));
+    Shape1->setAccessibleDescription(tr("The white banner behind the thanks"));
 }
 
 QString frmUpdate::updateNotesAddress(const QString &serverHost)

@@ -1,0 +1,116 @@
+#include "fakes/fakeplatform.h"
+#include "lookup_window/frmqelhs.h"
+#include "testmain.h"
+#include "update_window/frmupdate.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QAccessible>
+#include <QAction>
+
+#include <memory>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shouldNameAndDescribeEveryControl_data();
+    void shouldNameAndDescribeEveryControl();
+    void shouldAnnounceTheCompareButtonsCurrentCaption();
+
+private:
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
+    QPointer<frmQelHS> m_window;
+};
+
+void TestAccessibility::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
+    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_window->Form_Load();
+    m_window->show();
+    m_updateWindow->show();
+}
+
+void TestAccessibility::cleanup()
+{
+    delete m_window.data();
+    m_updateWindow.reset();
+    m_fakes.reset();
+}
+
+void TestAccessibility::shouldNameAndDescribeEveryControl_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    for (const char *control : {"txtUsername", "txtUsername2"})
+        QTest::addRow("%s", control) << "frmQelHS" << control << "";
+    QTest::newRow("cmdGet") << "frmQelHS"
+                            << "cmdGet"
+                            << "Get";
+    QTest::newRow("cmdGet2") << "frmQelHS"
+                             << "cmdGet2"
+                             << "Get";
+    QTest::newRow("cmdCompare") << "frmQelHS"
+                                << "cmdCompare"
+                                << "Compare";
+    QTest::newRow("wbHS") << "frmQelHS"
+                          << "wbHS"
+                          << "";
+    QTest::newRow("wbc1") << "frmQelHS"
+                          << "wbc1"
+                          << "";
+    QTest::newRow("cmdUpdate") << "frmUpdate"
+                               << "cmdUpdate"
+                               << "Update";
+    QTest::newRow("cmdClose") << "frmUpdate"
+                              << "cmdClose"
+                              << "Close";
+    QTest::newRow("Label2") << "frmUpdate"
+                            << "Label2"
+                            << "You'r Version is: 1.0.1";
+    for (const char *control : {"wb", "Label1", "Label6", "Line1", "Shape1"})
+        QTest::addRow("%s", control) << "frmUpdate" << control << "";
+}
+
+void TestAccessibility::shouldNameAndDescribeEveryControl()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    QWidget *top = window == QLatin1String("frmQelHS") ? static_cast<QWidget *>(m_window)
+                                                       : m_updateWindow->window();
+    QWidget *widget = top->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    const QString announced = accessible->text(QAccessible::Name);
+    QVERIFY2(!announced.isEmpty(), qPrintable(control));
+    if (!name.isEmpty())
+        QCOMPARE(announced, name);
+    QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(control));
+    if (control.startsWith(QLatin1String("txtUsername"))) {
+        // A name box says what to type, whatever text it holds.
+        QVERIFY(announced.contains(QLatin1String("Player name")));
+        QVERIFY(accessible->text(QAccessible::Description).startsWith(QLatin1String("Type")));
+    }
+}
+
+void TestAccessibility::shouldAnnounceTheCompareButtonsCurrentCaption()
+{
+    QWidget *button = m_window->findChild<QWidget *>(QStringLiteral("cmdCompare"));
+    m_window->findChild<QAction *>(QStringLiteral("mnuCompare"))->trigger();
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             QStringLiteral("Hide"));
+}
+
+QELHS_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
