@@ -6,6 +6,7 @@
 #include "update_window/updatewindowinstance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 namespace Application {
@@ -21,6 +22,8 @@ void setIdentity()
     QCoreApplication::setApplicationVersion(Settings::version());
     QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.valtrio.QelHighScoreLookup"));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("example.valtrio.QelHighScoreLookup")));
 }
 
 int run(const Platform &platform)

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, checks its dependencies,
+# installs it, checks the installed files, starts the installed program on the
+# current display and closes it again, and removes and purges the package,
+# also when a check fails.
+#
+# Installing needs root: as any other user the test is skipped (exit 77). It
+# is skipped too without an X display, without xdotool, or when a qel-hs that
+# this test did not install is already on the system, so as not to replace or
+# remove it.
+#
+# Usage: deb_install_test.sh BUILD_DIR
+set -euo pipefail
+build_dir="$(cd "$1" && pwd)"
+app_id=example.valtrio.QelHighScoreLookup
+title='^Qel High Score Lookup$'
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
+[[ -n "${DISPLAY:-}" ]] || skip "no X display (DISPLAY is not set)"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v cpack >/dev/null || fail "cpack is not installed"
+# Two runs at once, from different build folders, would install and remove
+# the same package under each other: the second waits for the first.
+exec 9>/run/lock/qelhs-deb-install-test.lock
+flock -w 600 9 || fail "another run of this test holds the lock"
+state="$(dpkg-query -W -f='${db:Status-Status}' qel-hs 2>/dev/null || true)"
+if [[ -n "$state" && "$state" != not-installed && "$state" != config-files ]]; then
+    skip "the qel-hs package is already installed; remove it first (dpkg -r qel-hs)"
+fi
+if [[ -e /usr/bin/qel-hs ]]; then
+    skip "/usr/bin/qel-hs exists outside any package; it would be overwritten"
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/qelhs-deb.XXXXXX")"
+installed=""
+program_pid=""
+cleanup() {
+    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n "$installed" ]]; then
+        dpkg --purge qel-hs >"$work/remove.log" 2>&1 || cat "$work/remove.log" >&2
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command ten times a second, for at most 30 s.
+wait_for() {
+    local tries=0
+    until "$@" >/dev/null 2>&1; do
+        (( ++tries > 300 )) && return 1
+        sleep 0.1
+    done
+}
+
+# --- Build the package -------------------------------------------------------
+# The staging folder and the package go to a folder of this run's own, not to
+# the build folder.
+echo "Building the package"
+(cd "$build_dir" && cpack -G DEB --config CPackConfig.cmake -B "$work/package") \
+    >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+shopt -s nullglob
+debs=("$work"/package/qel-hs_*.deb)
+shopt -u nullglob
+[[ ${#debs[@]} -eq 1 ]] || fail "expected one qel-hs package, found ${#debs[@]}"
+deb="${debs[0]}"
+echo "Built $(basename "$deb")"
+
+info="$(dpkg-deb -I "$deb")"
+[[ "$(dpkg-deb -f "$deb" Package)" == qel-hs ]] || fail "the package is not named qel-hs"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $depends"
+for dependency in libqt6webenginewidgets6 libqt6webenginecore6-bin qt6-qpa-plugins libqt6widgets6; do
+    grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"$'\n'"$info"
+done
+
+# --- Install it ---------------------------------------------------------------
+installed=yes
+dpkg -i "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "dpkg -i failed"; }
+dpkg-query -W -f='${Status}' qel-hs | grep -q "install ok installed" || fail "qel-hs is not installed"
+
+[[ -x /usr/bin/qel-hs ]] || fail "/usr/bin/qel-hs is missing"
+plugin="$(dpkg -L qel-hs | grep '/qel-hs/libqelhs_webengine\.so$' || true)"
+[[ -n "$plugin" && -f "$plugin" ]] || fail "the web engine plugin is not installed"
+[[ "$plugin" == /usr/lib/* ]] || fail "the plugin is outside /usr/lib: $plugin"
+
+desktop_file="/usr/share/applications/$app_id.desktop"
+[[ -f "$desktop_file" ]] || fail "$desktop_file is missing"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop_file" || fail "desktop-file-validate rejects $desktop_file"
+else
+    echo "note: desktop-file-validate is not installed; the desktop file is not validated"
+fi
+grep -qx 'Exec=qel-hs' "$desktop_file" || fail "the desktop file does not start qel-hs"
+
+for size in 16 32 48 64 128 256; do
+    icon="/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [[ -f "$icon" ]] || fail "$icon is missing"
+    file -b "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not a ${size}x${size} PNG"
+done
+[[ -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ]] || fail "the scalable icon is missing"
+
+metainfo="/usr/share/metainfo/$app_id.metainfo.xml"
+[[ -f "$metainfo" ]] || fail "$metainfo is missing"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+else
+    echo "note: appstreamcli is not installed; the metainfo file is not validated"
+fi
+
+# --- Run the installed program -------------------------------------------------
+# An empty home, and a proxy that refuses every connection, so that nothing
+# of the user's is read and nothing leaves the machine.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+export http_proxy="http://127.0.0.1:9" https_proxy="http://127.0.0.1:9" no_proxy=""
+export QT_QPA_PLATFORM=xcb
+# As root the web engine will not start with its sandbox on.
+[[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
+
+cd "$work"
+/usr/bin/qel-hs >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# Only this process's windows count, should other programs with the same
+# title be on the display.
+windows() {
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$title" 2>/dev/null
+}
+window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null
+}
+
+wait_for windows || { cat "$work/program.log" >&2; fail "no credit message within 30 s"; }
+message="$(windows | head -1)"
+echo "Credit message: window $message"
+xdotool windowactivate --sync "$message" key Return
+
+lookup_window() {
+    local id
+    for id in $(windows); do
+        [[ "$id" == "$message" ]] && continue
+        # A report of a failure has the same title, but is a dialog.
+        window_type "$id" | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_for lookup_window || { cat "$work/program.log" >&2; fail "no lookup window within 30 s"; }
+window="$(lookup_window)"
+echo "Lookup window: window $window"
+
+# The web engine plugin is loaded while the credit message is on screen; it
+# must be the installed one.
+grep -qF "$plugin" "/proc/$program_pid/maps" || fail "the program has not loaded $plugin"
+
+xdotool windowactivate --sync "$window" key alt+F4
+for _ in $(seq 300); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 30 s of closing its window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[[ $status -eq 0 ]] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
+echo "The installed program started and ended with status 0"
+
+# --- Remove it ----------------------------------------------------------------
+dpkg -r qel-hs >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "dpkg -r failed"; }
+[[ ! -e /usr/bin/qel-hs && ! -e "$plugin" && ! -e "$desktop_file" && ! -e "$metainfo" ]] \
+    || fail "files are left after dpkg -r"
+# Nor is the package left in dpkg's records.
+dpkg --purge qel-hs >>"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "dpkg --purge failed"; }
+installed=""
+echo "PASS: the package builds, installs, runs and uninstalls"
