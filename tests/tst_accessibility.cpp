@@ -1,8 +1,6 @@
-#include "fakes/fakeplatform.h"
-#include "lookup_window/frmqelhs.h"
+#include "fakes/lookupwindowfixture.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
-#include "update_window/updatewindowinstance.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,26 +20,24 @@ private Q_SLOTS:
     void shouldAnnounceTheCompareButtonsCurrentCaption();
 
 private:
-    std::unique_ptr<FakePlatform> m_fakes;
-    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
-    QPointer<frmQelHS> m_window;
+    std::unique_ptr<LookupWindowFixture> m_fixture;
+    FakePlatform *m_fakes = nullptr;
+    frmQelHS *m_window = nullptr;
 };
 
 void TestAccessibility::init()
 {
-    m_fakes = std::make_unique<FakePlatform>();
-    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
-    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_fixture = std::make_unique<LookupWindowFixture>();
+    m_fakes = &m_fixture->fakes;
+    m_window = m_fixture->window;
     m_window->Form_Load();
     m_window->show();
-    m_updateWindow->show();
+    m_fixture->updateWindow.show();
 }
 
 void TestAccessibility::cleanup()
 {
-    delete m_window.data();
-    m_updateWindow.reset();
-    m_fakes.reset();
+    m_fixture.reset();
 }
 
 void TestAccessibility::shouldNameAndDescribeEveryControl_data()
@@ -87,7 +83,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl()
     QFETCH(QString, name);
 
     QWidget *top = window == QLatin1String("frmQelHS") ? static_cast<QWidget *>(m_window)
-                                                       : m_updateWindow->window();
+                                                       : m_fixture->updateWindow.window();
     QWidget *widget = top->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);

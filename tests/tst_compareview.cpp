@@ -1,10 +1,8 @@
-#include "fakes/fakeplatform.h"
+#include "fakes/lookupwindowfixture.h"
 #include "lookup_window/comparewidth.h"
-#include "lookup_window/frmqelhs.h"
 #include "lookup_window/namebox.h"
 #include "platform/webviewhost.h"
 #include "testmain.h"
-#include "update_window/updatewindowinstance.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,21 +30,18 @@ private:
         return m_window->findChild<QWidget *>(QString::fromLatin1(name));
     }
     QAction *menuCompare() const { return m_window->findChild<QAction *>("mnuCompare"); }
-    QString caption() const
-    {
-        return m_window->findChild<QPushButton *>("cmdCompare")->text();
-    }
+    QString caption() const { return m_window->findChild<QPushButton *>("cmdCompare")->text(); }
 
-    std::unique_ptr<FakePlatform> m_fakes;
-    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
-    QPointer<frmQelHS> m_window;
+    std::unique_ptr<LookupWindowFixture> m_fixture;
+    FakePlatform *m_fakes = nullptr;
+    frmQelHS *m_window = nullptr;
 };
 
 void TestCompareView::init()
 {
-    m_fakes = std::make_unique<FakePlatform>();
-    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
-    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_fixture = std::make_unique<LookupWindowFixture>();
+    m_fakes = &m_fixture->fakes;
+    m_window = m_fixture->window;
     m_window->Form_Load();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -54,9 +49,7 @@ void TestCompareView::init()
 
 void TestCompareView::cleanup()
 {
-    delete m_window.data();
-    m_updateWindow.reset();
-    m_fakes.reset();
+    m_fixture.reset();
 }
 
 void TestCompareView::shouldChooseClientWidthForTheFrame_data()

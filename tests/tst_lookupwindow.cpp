@@ -1,13 +1,11 @@
 #include "app/settings.h"
-#include "fakes/fakeplatform.h"
-#include "lookup_window/frmqelhs.h"
+#include "fakes/lookupwindowfixture.h"
 #include "lookup_window/lookupaddress.h"
 #include "lookup_window/lookuplayout.h"
 #include "lookup_window/namebox.h"
 #include "platform/systemcolors.h"
 #include "platform/webviewhost.h"
 #include "testmain.h"
-#include "update_window/updatewindowinstance.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -60,23 +58,21 @@ private:
     }
     QList<Navigation> navigationsSinceStart() const;
 
-    std::unique_ptr<FakePlatform> m_fakes;
-    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
-    QPointer<frmQelHS> m_window;
+    std::unique_ptr<LookupWindowFixture> m_fixture;
+    FakePlatform *m_fakes = nullptr;
+    frmQelHS *m_window = nullptr;
 };
 
 void TestLookupWindow::init()
 {
-    m_fakes = std::make_unique<FakePlatform>();
-    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
-    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_fixture = std::make_unique<LookupWindowFixture>();
+    m_fakes = &m_fixture->fakes;
+    m_window = m_fixture->window;
 }
 
 void TestLookupWindow::cleanup()
 {
-    delete m_window.data();
-    m_updateWindow.reset();
-    m_fakes.reset();
+    m_fixture.reset();
 }
 
 frmQelHS *TestLookupWindow::startWindow()

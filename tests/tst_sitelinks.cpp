@@ -1,9 +1,7 @@
 #include "app/settings.h"
-#include "fakes/fakeplatform.h"
-#include "lookup_window/frmqelhs.h"
+#include "fakes/lookupwindowfixture.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
-#include "update_window/updatewindowinstance.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,16 +30,16 @@ private:
         return m_window->findChild<QAction *>(QString::fromLatin1(name));
     }
 
-    std::unique_ptr<FakePlatform> m_fakes;
-    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
-    QPointer<frmQelHS> m_window;
+    std::unique_ptr<LookupWindowFixture> m_fixture;
+    FakePlatform *m_fakes = nullptr;
+    frmQelHS *m_window = nullptr;
 };
 
 void TestSiteLinks::init()
 {
-    m_fakes = std::make_unique<FakePlatform>();
-    m_updateWindow = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
-    m_window = new frmQelHS(m_fakes->platform(), *m_updateWindow);
+    m_fixture = std::make_unique<LookupWindowFixture>();
+    m_fakes = &m_fixture->fakes;
+    m_window = m_fixture->window;
     m_window->Form_Load();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -49,9 +47,7 @@ void TestSiteLinks::init()
 
 void TestSiteLinks::cleanup()
 {
-    delete m_window.data();
-    m_updateWindow.reset();
-    m_fakes.reset();
+    m_fixture.reset();
 }
 
 void TestSiteLinks::shouldStartOneProcessPerChoice_data()
@@ -112,11 +108,11 @@ void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
 {
     const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
     item("mnuUpdate")->trigger();
-    QPointer<frmUpdate> window = m_updateWindow->window();
+    QPointer<frmUpdate> window = m_fixture->updateWindow.window();
     QVERIFY(window && window->isVisible());
 
     item("mnuUpdate")->trigger();
-    QCOMPARE(m_updateWindow->window(), window.data());
+    QCOMPARE(m_fixture->updateWindow.window(), window.data());
     const QList<Started> none;
     QCOMPARE(m_fakes->browser.started, none);
     QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 1);
@@ -129,7 +125,7 @@ void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
     window->close();
     QTRY_VERIFY(!window);
     item("mnuUpdate")->trigger();
-    QVERIFY(m_updateWindow->window() && m_updateWindow->window()->isVisible());
+    QVERIFY(m_fixture->updateWindow.window() && m_fixture->updateWindow.window()->isVisible());
     QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 2);
 }
 
