@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QMetaEnum>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
@@ -16,9 +18,9 @@
 
 namespace {
 
-QWidget *windowOf(QWebEngineDownloadRequest *download)
+QWidget *windowOf(QWebEngineDownloadRequest *request)
 {
-    QWebEngineView *view = download->page() ? QWebEngineView::forPage(download->page()) : nullptr;
+    QWebEngineView *view = request->page() ? QWebEngineView::forPage(request->page()) : nullptr;
     return view ? view->window() : nullptr;
 }
 
@@ -33,6 +35,34 @@ bool moveIntoPlace(const QString &from, const QString &to, QString *error)
     return !code;
 }
 
+// Why an interrupted download stopped. Some of the engine's reasons have no
+// name in Qt WebEngine, a connection that closed before the announced length
+// among them, and their text then says the user cancelled, which the user
+// did not: a cancel from the user ends a download as cancelled, not as
+// interrupted. Those are told by how far the transfer got.
+QString interruptionReason(const QWebEngineDownloadRequest *request)
+{
+    const QWebEngineDownloadRequest::DownloadInterruptReason reason = request->interruptReason();
+    const bool named =
+        QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(
+            reason) != nullptr;
+    if (named && reason != QWebEngineDownloadRequest::NoReason &&
+        reason != QWebEngineDownloadRequest::UserCanceled)
+        return request->interruptReasonString();
+    const QLocale locale;
+    const qint64 total = request->totalBytes();
+    const QString received = locale.formattedDataSize(request->receivedBytes());
+    return total > 0 ? DownloadManager::tr("the transfer stopped after %1 of %2")
+                           .arg(received, locale.formattedDataSize(total))
+                     : DownloadManager::tr("the transfer stopped after %1").arg(received);
+}
+
+void removePartialFiles(const QString &partialPath)
+{
+    QFile::remove(partialPath);
+    QFile::remove(DownloadManager::enginePathFor(partialPath));
+}
+
 } // namespace
 
 DownloadManager::DownloadManager(SaveDialog &saveDialog, QObject *parent)
@@ -44,13 +74,13 @@ DownloadManager::DownloadManager(SaveDialog &saveDialog, QObject *parent)
 DownloadManager::~DownloadManager()
 {
     // A download still under way when the program ends leaves nothing behind.
-    for (const Active &active : m_downloads) {
-        if (active.download && !active.download->isFinished()) {
-            active.download->disconnect(this);
-            active.download->cancel();
-            QFile::remove(active.partialPath);
+    for (const std::unique_ptr<Download> &download : m_downloads) {
+        if (!download->ended && download->request) {
+            download->request->disconnect(this);
+            download->request->cancel();
+            removePartialFiles(download->partialPath);
         }
-        delete active.widget.data();
+        delete download->widget.data();
     }
 }
 
@@ -63,47 +93,89 @@ QString DownloadManager::partialPathFor(const QString &destination)
                     target.fileName() + QLatin1Char('.') +
                     QString::number(QRandomGenerator::global()->generate(), 36) +
                     QStringLiteral(".part");
-    } while (QFileInfo::exists(candidate));
+    } while (QFileInfo::exists(candidate) || QFileInfo::exists(enginePathFor(candidate)));
     return candidate;
 }
 
-void DownloadManager::handleRequest(QWebEngineDownloadRequest *download)
+QString DownloadManager::enginePathFor(const QString &partialPath)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QString suggested = QDir(folder).filePath(download->suggestedFileName());
-    // The request has to be accepted or cancelled before this returns.
-    const QString destination = m_saveDialog.askSavePath(windowOf(download), suggested);
-    if (destination.isEmpty()) {
-        download->cancel();
-        return;
-    }
-    const QString partialPath = partialPathFor(destination);
-    const QFileInfo partial(partialPath);
-    download->setDownloadDirectory(partial.absolutePath());
-    download->setDownloadFileName(partial.fileName());
-
-    auto *widget = new DownloadWidget(download, destination);
-    m_downloads.push_back({download, widget, partialPath});
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this,
-            [=] { finish(download, widget, destination, partialPath); });
-    download->accept();
-    widget->show();
+    return partialPath + QStringLiteral(".download");
 }
 
-void DownloadManager::finish(QWebEngineDownloadRequest *download, DownloadWidget *widget,
-                             const QString &destination, const QString &partialPath)
+DownloadManager::Download *DownloadManager::ongoing(quint32 id) const
 {
-    if (!download->isFinished())
+    for (const std::unique_ptr<Download> &download : m_downloads) {
+        if (download->id == id && !download->ended)
+            return download.get();
+    }
+    return nullptr;
+}
+
+void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
+{
+    // When the connection drops and the server cannot go on from where it
+    // stopped, the engine starts the download again from the first byte, a
+    // few times, and asks for it anew each time with a request of its own.
+    // It is still the user's download: it keeps its destination and its
+    // window, and the user is not asked again. The earlier request object
+    // must stay: deleting it would remove the download from the engine.
+    if (Download *download = ongoing(request->id())) {
+        if (download->request)
+            download->request->disconnect(this);
+        follow(download, request);
         return;
-    const QString name = QDir::toNativeSeparators(destination);
+    }
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString suggested = QDir(folder).filePath(request->suggestedFileName());
+    // The request has to be accepted or cancelled before this returns.
+    const QString destination = m_saveDialog.askSavePath(windowOf(request), suggested);
+    if (destination.isEmpty()) {
+        request->cancel();
+        return;
+    }
+
+    auto download = std::make_unique<Download>();
+    download->id = request->id();
+    download->destination = destination;
+    download->partialPath = partialPathFor(destination);
+    download->widget = new DownloadWidget(destination);
+    Download *added = download.get();
+    m_downloads.push_back(std::move(download));
+    follow(added, request);
+    added->widget->show();
+}
+
+void DownloadManager::follow(Download *download, QWebEngineDownloadRequest *request)
+{
+    download->request = request;
+    // Directory first: setting it recomputes the file name unless one is set.
+    const QFileInfo partial(download->partialPath);
+    request->setDownloadDirectory(partial.absolutePath());
+    request->setDownloadFileName(partial.fileName());
+    if (download->widget)
+        download->widget->follow(request);
+    // An interrupted download is not finished as far as the engine is
+    // concerned, since it could be resumed; the state tells it has ended.
+    connect(request, &QWebEngineDownloadRequest::stateChanged, this,
+            [this, download] { checkEnded(download); });
+    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this,
+            [this, download] { checkEnded(download); });
+    request->accept();
+}
+
+void DownloadManager::checkEnded(Download *download)
+{
+    QWebEngineDownloadRequest *request = download->request;
+    if (download->ended || !request)
+        return;
+    const QString name = QDir::toNativeSeparators(download->destination);
     QString message;
     bool saved = false;
-    switch (download->state()) {
+    switch (request->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted: {
         QString error;
-        saved = moveIntoPlace(download->downloadDirectory() + QLatin1Char('/') +
-                                  download->downloadFileName(),
-                              destination, &error);
+        saved = moveIntoPlace(download->partialPath, download->destination, &error);
         message =
             saved ? tr("Saved %1.").arg(name) : tr("%1 could not be saved: %2.").arg(name, error);
         break;
@@ -111,14 +183,22 @@ void DownloadManager::finish(QWebEngineDownloadRequest *download, DownloadWidget
     case QWebEngineDownloadRequest::DownloadCancelled:
         message = tr("The download was cancelled; %1 was not saved.").arg(name);
         break;
-    default:
-        message = tr("The download failed: %1. %2 was not saved.")
-                      .arg(download->interruptReasonString(), name);
+    case QWebEngineDownloadRequest::DownloadInterrupted:
+        message =
+            tr("The download failed: %1. %2 was not saved.").arg(interruptionReason(request), name);
+        // The program offers no resuming, so the download ends here for
+        // good, and the engine lets go of what it had received. Not from
+        // within the engine's own report.
+        QMetaObject::invokeMethod(request, &QWebEngineDownloadRequest::cancel,
+                                  Qt::QueuedConnection);
         break;
+    default:
+        return;
     }
+    download->ended = true;
     if (!saved)
-        QFile::remove(partialPath);
-    if (widget)
-        widget->showResult(message);
-    Q_EMIT downloadEnded(destination, saved, message);
+        removePartialFiles(download->partialPath);
+    if (download->widget)
+        download->widget->showResult(message, saved);
+    Q_EMIT downloadEnded(download->destination, saved, message);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class DownloadWidget;
@@ -23,10 +24,13 @@ public:
     explicit DownloadManager(SaveDialog &saveDialog, QObject *parent = nullptr);
     ~DownloadManager() override;
 
-    void handleRequest(QWebEngineDownloadRequest *download);
+    void handleRequest(QWebEngineDownloadRequest *request);
 
     // The partial file's name for a destination, free in its folder.
     static QString partialPathFor(const QString &destination);
+    // The file the engine itself writes to while it fills partialPath, and
+    // renames onto it once it has every byte.
+    static QString enginePathFor(const QString &partialPath);
 
 Q_SIGNALS:
     // A download has ended: completed, cancelled or failed. message is what
@@ -34,16 +38,21 @@ Q_SIGNALS:
     void downloadEnded(const QString &destination, bool saved, const QString &message);
 
 private:
-    void finish(QWebEngineDownloadRequest *download, DownloadWidget *widget,
-                const QString &destination, const QString &partialPath);
-
-    struct Active
+    struct Download
     {
-        QPointer<QWebEngineDownloadRequest> download;
+        quint32 id = 0;
+        // The engine's latest request for this download; see handleRequest().
+        QPointer<QWebEngineDownloadRequest> request;
         QPointer<DownloadWidget> widget;
+        QString destination;
         QString partialPath;
+        bool ended = false;
     };
 
+    Download *ongoing(quint32 id) const;
+    void follow(Download *download, QWebEngineDownloadRequest *request);
+    void checkEnded(Download *download);
+
     SaveDialog &m_saveDialog;
-    std::vector<Active> m_downloads;
+    std::vector<std::unique_ptr<Download>> m_downloads;
 };

@@ -9,9 +9,8 @@
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 
-DownloadWidget::DownloadWidget(QWebEngineDownloadRequest *download, const QString &destination)
+DownloadWidget::DownloadWidget(const QString &destination)
     : QWidget(nullptr, Qt::Window)
-    , m_download(download)
     , m_file(new QLabel(this))
     , m_progress(new QProgressBar(this))
     , m_status(new QLabel(this))
@@ -34,16 +33,24 @@ DownloadWidget::DownloadWidget(QWebEngineDownloadRequest *download, const QStrin
     layout->addWidget(m_button, 0, Qt::AlignRight);
     setMinimumWidth(360);
 
-    connect(m_download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
-            &DownloadWidget::updateWidget);
-    connect(m_download, &QWebEngineDownloadRequest::totalBytesChanged, this,
-            &DownloadWidget::updateWidget);
     connect(m_button, &QPushButton::clicked, this, [this] {
-        if (m_ended)
+        if (m_ended || !m_download)
             close();
         else
             m_download->cancel();
     });
+    updateWidget();
+}
+
+void DownloadWidget::follow(QWebEngineDownloadRequest *download)
+{
+    if (m_download)
+        m_download->disconnect(this);
+    m_download = download;
+    connect(m_download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
+            &DownloadWidget::updateWidget);
+    connect(m_download, &QWebEngineDownloadRequest::totalBytesChanged, this,
+            &DownloadWidget::updateWidget);
     updateWidget();
 }
 
@@ -52,8 +59,8 @@ void DownloadWidget::updateWidget()
     if (m_ended)
         return;
     const QLocale locale;
-    const qint64 received = m_download->receivedBytes();
-    const qint64 total = m_download->totalBytes();
+    const qint64 received = m_download ? m_download->receivedBytes() : 0;
+    const qint64 total = m_download ? m_download->totalBytes() : -1;
     if (total > 0) {
         m_progress->setRange(0, 100);
         m_progress->setValue(int(received * 100 / total));
@@ -66,10 +73,10 @@ void DownloadWidget::updateWidget()
     }
 }
 
-void DownloadWidget::showResult(const QString &message)
+void DownloadWidget::showResult(const QString &message, bool saved)
 {
     m_ended = true;
-    if (m_download && m_download->state() == QWebEngineDownloadRequest::DownloadCompleted) {
+    if (saved) {
         m_progress->setRange(0, 100);
         m_progress->setValue(100);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -14,17 +15,21 @@ class DownloadWidget : public QWidget
     Q_OBJECT
 
 public:
-    DownloadWidget(QWebEngineDownloadRequest *download, const QString &destination);
+    explicit DownloadWidget(const QString &destination);
+
+    // Shows the progress of download from now on; the engine may hand a
+    // download on to a new request when it starts it over.
+    void follow(QWebEngineDownloadRequest *download);
 
     // Shows how the download ended.
-    void showResult(const QString &message);
+    void showResult(const QString &message, bool saved);
 
     QString status() const;
 
 private:
     void updateWidget();
 
-    QWebEngineDownloadRequest *const m_download;
+    QPointer<QWebEngineDownloadRequest> m_download;
     QLabel *const m_file;
     QProgressBar *const m_progress;
     QLabel *const m_status;

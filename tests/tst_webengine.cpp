@@ -1,0 +1,651 @@
+// The real web engine plugin behind the real windows, fed by the sample site
+// through the application proxy: lookups, the update notes, downloads, pages
+// that want new windows or permissions, and renderer crashes.
+
+#include "app/settings.h"
+#include "fakes/fakeplatform.h"
+#include "lookup_window/frmqelhs.h"
+#include "lookup_window/lookupaddress.h"
+#include "lookup_window/namebox.h"
+#include "platform/pluginwebviewfactory.h"
+#include "platform/webviewhost.h"
+#include "samplesite.h"
+#include "testmain.h"
+#include "update_window/frmupdate.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+#if defined(Q_OS_UNIX)
+#include <signal.h>
+#endif
+
+namespace {
+
+const QString downloadName = QStringLiteral("Peakboard.exe");
+const QByteArray olderVersion = "the version the user had before";
+
+// Runs script in page and waits for its result; an invalid value when none
+// came in time.
+QVariant evaluate(QWebEnginePage *page, const QString &script)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    page->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 10000))
+        return QVariant();
+    return **result;
+}
+
+QString textOf(QWebEnginePage *page, const QString &id)
+{
+    return evaluate(page,
+                    QStringLiteral("document.getElementById('%1')?.textContent ?? ''").arg(id))
+        .toString();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QList<QWidget *> downloadWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("downloadWidget"))
+            windows << widget;
+    }
+    return windows;
+}
+
+// Types text a character at a time, as a keyboard would; a character
+// outside ASCII comes as the text of one key.
+void type(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character.at(0).unicode() < 0x80)
+            QTest::keyClick(widget, char(character.at(0).unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+// Ends the page's renderer process the way a crash would.
+bool killRenderer(QWebEnginePage *page)
+{
+#if defined(Q_OS_UNIX)
+    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
+           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
+#else
+    Q_UNUSED(page);
+    return false;
+#endif
+}
+
+QSet<QWidget *> topLevelWidgets()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return QSet<QWidget *>(widgets.cbegin(), widgets.cend());
+}
+
+} // namespace
+
+class TestWebEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shouldShowTheLookedUpPlayerInTheLeftView_data();
+    void shouldShowTheLookedUpPlayerInTheLeftView();
+    void shouldLoadTheUpdateNotesOnFirstShow();
+
+    void shouldSaveTheCompleteDownloadUnderTheChosenName_data();
+    void shouldSaveTheCompleteDownloadUnderTheChosenName();
+    void shouldWriteNothingWhenTheSaveDialogIsCancelled();
+    void shouldLeaveNoFileWhenADownloadEndsEarly_data();
+    void shouldLeaveNoFileWhenADownloadEndsEarly();
+
+    void shouldOpenNewWindowsInTheBrowser_data();
+    void shouldOpenNewWindowsInTheBrowser();
+    void shouldDenyPermissions_data();
+    void shouldDenyPermissions();
+
+    void shouldLoadTheAddressAgainWhenTheRendererDies();
+    void shouldStopAtTheErrorPageWhenTheRendererKeepsDying();
+
+private:
+    Platform platform() { return Platform{*m_webViews, m_messages, m_browser, m_errors}; }
+    // Requests for pages, leaving out the engine's own favicon requests.
+    QStringList pageRequests() const;
+    // The names in the folder the save dialog answers with, hidden ones too.
+    QStringList savedFiles() const;
+    QString target() const { return QDir(m_folder->path()).filePath(downloadName); }
+
+    static QWebEngineView *engineViewIn(QWidget *window, const char *host);
+    // A view of its own in a window of its own, as the windows have them.
+    QWebEngineView *openStandaloneView();
+    // Opens the update window, waits for its notes and presses Update; the
+    // download's window ends up in m_downloadWindow.
+    void pressUpdate();
+    QString downloadStatus() const;
+
+    SampleSite m_site;
+    RecordingMessageBox m_messages;
+    RecordingBrowserLauncher m_browser;
+    RecordingSaveDialog m_saveDialog;
+    RecordingErrorReporter m_errors;
+    std::unique_ptr<PluginWebViewFactory> m_webViews;
+
+    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
+    QPointer<frmQelHS> m_lookupWindow;
+    std::unique_ptr<WebViewHost> m_host;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QPointer<QWidget> m_downloadWindow;
+    // Every download the engine starts, seen after the program has handled it.
+    QPointer<QWebEngineDownloadRequest> m_download;
+    QMetaObject::Connection m_downloadProbe;
+};
+
+void TestWebEngine::initTestCase()
+{
+    QVERIFY(m_site.listen());
+    // Before the first profile: every request the engine makes goes to the
+    // sample site.
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
+    m_webViews = std::make_unique<PluginWebViewFactory>(
+        QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
+        WebViewServices{m_browser, m_messages, m_saveDialog});
+    QString error;
+    QVERIFY2(m_webViews->prepare(&error), qPrintable(error));
+}
+
+void TestWebEngine::cleanupTestCase()
+{
+    // The profile goes with the plugin, after every page.
+    m_webViews.reset();
+}
+
+void TestWebEngine::init()
+{
+    m_site.clearRequests();
+    m_site.setThrottle(0, 0);
+    m_site.setCutOff(SampleSite::downloadPath(), -1);
+    m_messages.informed.clear();
+    m_messages.warnings.clear();
+    m_browser.started.clear();
+    m_saveDialog.suggested.clear();
+    m_saveDialog.answer.clear();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_updateWindow = std::make_unique<UpdateWindowInstance>(platform());
+}
+
+void TestWebEngine::cleanup()
+{
+    QObject::disconnect(m_downloadProbe);
+    // A download a failed test left running does not reach into the next.
+    if (m_download && !m_download->isFinished())
+        m_download->cancel();
+    m_download.clear();
+    for (QWidget *window : downloadWindows())
+        delete window;
+    delete m_lookupWindow.data();
+    m_updateWindow.reset();
+    m_host.reset();
+    m_folder.reset();
+    QVERIFY2(m_messages.warnings.isEmpty(),
+             qPrintable(m_messages.warnings.join(QLatin1Char('\n'))));
+}
+
+QStringList TestWebEngine::pageRequests() const
+{
+    QStringList pages;
+    for (const QString &address : m_site.requests()) {
+        if (!address.endsWith(QLatin1String("/favicon.ico")))
+            pages << address;
+    }
+    return pages;
+}
+
+QStringList TestWebEngine::savedFiles() const
+{
+    return QDir(m_folder->path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+QWebEngineView *TestWebEngine::engineViewIn(QWidget *window, const char *host)
+{
+    auto *place = window->findChild<WebViewHost *>(QLatin1String(host));
+    return place ? place->findChild<QWebEngineView *>() : nullptr;
+}
+
+QWebEngineView *TestWebEngine::openStandaloneView()
+{
+    m_host = std::make_unique<WebViewHost>(*m_webViews, m_errors, nullptr);
+    m_host->setObjectName(QStringLiteral("standalone"));
+    m_host->resize(400, 300);
+    if (!m_host->createView())
+        return nullptr;
+    m_host->show();
+    if (!QTest::qWaitForWindowExposed(m_host.get()))
+        return nullptr;
+    return m_host->findChild<QWebEngineView *>();
+}
+
+void TestWebEngine::pressUpdate()
+{
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    m_downloadProbe =
+        connect(view->page()->profile(), &QWebEngineProfile::downloadRequested, this,
+                [this](QWebEngineDownloadRequest *download) { m_download = download; });
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                      Qt::LeftButton);
+
+    const QString address = frmUpdate::downloadAddress(Settings::serverHost());
+    QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
+    const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                                .filePath(downloadName);
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{offered}, 30000);
+    if (!m_saveDialog.answer.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        m_downloadWindow = downloadWindows().constFirst();
+        QVERIFY(m_download);
+    }
+    // The download does not take the view away from the notes.
+    QCOMPARE(view->url(), QUrl(frmUpdate::updateNotesAddress(Settings::serverHost())));
+}
+
+QString TestWebEngine::downloadStatus() const
+{
+    auto *status = m_downloadWindow
+                       ? m_downloadWindow->findChild<QLabel *>(QStringLiteral("downloadStatus"))
+                       : nullptr;
+    return status ? status->text() : QString();
+}
+
+void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+
+    const QStringList players = SampleSite::samplePlayers();
+    for (const char *wanted :
+         {"Grimbold", "Ann Lee", "Zo\xC3\xAB", "x&y#z", "Nyx \xF0\x9F\x90\x89"}) {
+        const QString name = QString::fromUtf8(wanted);
+        QVERIFY(players.contains(name));
+        QTest::newRow(wanted) << name << QStringLiteral("High scores: ") + name
+                              << QStringLiteral("player") << name;
+    }
+    // Runs of spaces are kept in the page though not in its title.
+    QTest::newRow("surrounding spaces")
+        << QStringLiteral("  spaced  ") << QStringLiteral("High scores: spaced")
+        << QStringLiteral("player") << QStringLiteral("  spaced  ");
+    QTest::newRow("unknown") << QStringLiteral("Nobody 100%") << QStringLiteral("No such player")
+                             << QStringLiteral("message")
+                             << QStringLiteral("No player named \"Nobody 100%\" was found.");
+}
+
+void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+
+    m_lookupWindow = new frmQelHS(platform(), *m_updateWindow);
+    m_lookupWindow->Form_Load();
+    m_lookupWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lookupWindow));
+    QWebEngineView *left = engineViewIn(m_lookupWindow, "wbHS");
+    QWebEngineView *right = engineViewIn(m_lookupWindow, "wbc1");
+    QVERIFY(left && right);
+    const QUrl blank(QStringLiteral("about:blank"));
+    QTRY_COMPARE_WITH_TIMEOUT(left->url(), blank, 30000);
+    QCOMPARE(right->url(), blank);
+
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    type(box, name);
+    QCOMPARE(box->text(), name);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    const QString address = LookupAddress::forName(Settings::serverHost(), name);
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(left->title(), title, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(left->page(), element), text, 30000);
+    QCOMPARE(right->url(), blank);
+    QCOMPARE(pageRequests(), QStringList{address});
+}
+
+void TestWebEngine::shouldLoadTheUpdateNotesOnFirstShow()
+{
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+
+    const QString address = frmUpdate::updateNotesAddress(Settings::serverHost());
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    QCOMPARE(view->url(), QUrl(address));
+    QCOMPARE(pageRequests(), QStringList{address});
+}
+
+void TestWebEngine::shouldSaveTheCompleteDownloadUnderTheChosenName_data()
+{
+    QTest::addColumn<bool>("replacing");
+
+    QTest::newRow("new file") << false;
+    QTest::newRow("replacing an older file") << true;
+}
+
+void TestWebEngine::shouldSaveTheCompleteDownloadUnderTheChosenName()
+{
+    QFETCH(bool, replacing);
+    if (replacing)
+        QVERIFY(write(target(), olderVersion));
+    m_saveDialog.answer = target();
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCompleted,
+                              60000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadStatus(),
+                              QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(target())),
+                              10000);
+    QVERIFY(contentsOf(target()) == SampleSite::downloadBytes());
+    QCOMPARE(savedFiles(), QStringList{downloadName});
+    QCOMPARE(
+        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"))->value(),
+        100);
+}
+
+void TestWebEngine::shouldWriteNothingWhenTheSaveDialogIsCancelled()
+{
+    m_saveDialog.answer.clear();
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(m_download);
+    QCOMPARE(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled);
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(savedFiles().isEmpty());
+}
+
+void TestWebEngine::shouldLeaveNoFileWhenADownloadEndsEarly_data()
+{
+    QTest::addColumn<bool>("cutOff");
+    QTest::addColumn<bool>("replacing");
+
+    for (bool replacing : {false, true}) {
+        const char *file = replacing ? "over an older file" : "new file";
+        QTest::addRow("cancelled, %s", file) << false << replacing;
+        QTest::addRow("cut off, %s", file) << true << replacing;
+    }
+}
+
+void TestWebEngine::shouldLeaveNoFileWhenADownloadEndsEarly()
+{
+    QFETCH(bool, cutOff);
+    QFETCH(bool, replacing);
+    if (replacing)
+        QVERIFY(write(target(), olderVersion));
+    const QStringList before = savedFiles();
+    m_saveDialog.answer = target();
+    const qint64 cutOffAfter = SampleSite::downloadBytes().size() / 3;
+    if (cutOff)
+        m_site.setCutOff(SampleSite::downloadPath(), cutOffAfter);
+    else
+        m_site.setThrottle(16 * 1024, 40); // some ten seconds for the whole file
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+
+    if (!cutOff) {
+        auto *progress =
+            m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+        // Under way, the file stands under a hidden name beside the target;
+        // what stood under the chosen name is still there as it was.
+        const QStringList during = savedFiles();
+        QCOMPARE(during.size(), before.size() + 1);
+        QVERIFY2(during.first().startsWith(QLatin1Char('.') + downloadName + QLatin1Char('.')),
+                 qPrintable(during.join(QLatin1Char(' '))));
+        if (replacing)
+            QCOMPARE(contentsOf(target()), olderVersion);
+        else
+            QVERIFY(!QFileInfo::exists(target()));
+        QTest::mouseClick(
+            m_downloadWindow->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
+            Qt::LeftButton);
+    }
+
+    const QString name = QDir::toNativeSeparators(target());
+    const QLocale locale;
+    const QString expected =
+        cutOff ? QStringLiteral("The download failed: the transfer stopped after %1 of %2. "
+                                "%3 was not saved.")
+                     .arg(locale.formattedDataSize(cutOffAfter),
+                          locale.formattedDataSize(SampleSite::downloadBytes().size()), name)
+               : QStringLiteral("The download was cancelled; %1 was not saved.").arg(name);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadStatus(), expected, 60000);
+    // Ended for good, whatever the engine tried in between: asked once, in
+    // one window, and nothing left to resume.
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+    QCOMPARE(downloadWindows(), QList<QWidget *>{m_downloadWindow.data()});
+    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
+                              10000);
+    // The engine may let go of its file a moment after it reports the end.
+    QTRY_COMPARE_WITH_TIMEOUT(savedFiles(), before, 10000);
+    if (replacing)
+        QCOMPARE(contentsOf(target()), olderVersion);
+}
+
+void TestWebEngine::shouldOpenNewWindowsInTheBrowser_data()
+{
+    QTest::addColumn<QString>("opener");
+
+    const QString fill = QStringLiteral("style=\"position:fixed; left:0; top:0; width:100%; "
+                                        "height:100%; display:block; margin:0\"");
+    QTest::newRow("window.open on a click")
+        << QStringLiteral("<button id=\"target\" %1 "
+                          "onclick=\"window.open('http://elsewhere.example/x')\">Open</button>")
+               .arg(fill);
+    QTest::newRow("link to a new window")
+        << QStringLiteral("<a id=\"target\" %1 href=\"http://elsewhere.example/x\" "
+                          "target=\"_blank\">Open</a>")
+               .arg(fill);
+}
+
+void TestWebEngine::shouldOpenNewWindowsInTheBrowser()
+{
+    QFETCH(QString, opener);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    const QUrl base(QStringLiteral("http://%1:81/").arg(Settings::serverHost()));
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    view->page()->setHtml(QStringLiteral("<html><head><title>Opener</title></head>"
+                                         "<body>%1</body></html>")
+                              .arg(opener),
+                          base);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    // Laid out and hit-testable where the click goes.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view->page(),
+                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
+            .toString(),
+        QStringLiteral("target"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
+    const QSet<QWidget *> windowsBefore = topLevelWidgets();
+
+    QWidget *input = view->focusProxy();
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+
+    const QList<QPair<QString, QString>> opened = {
+        {QStringLiteral("explorer"), QStringLiteral("http://elsewhere.example/x")}};
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, opened, 30000);
+    // A round trip through the page, so that anything else the click set off
+    // has happened.
+    QCOMPARE(evaluate(view->page(), QStringLiteral("document.title")).toString(),
+             QStringLiteral("Opener"));
+    QCOMPARE(m_browser.started, opened);
+    QCOMPARE(topLevelWidgets(), windowsBefore);
+    QCOMPARE(view->url(), base);
+    for (const QString &address : m_site.requests())
+        QVERIFY2(!address.contains(QLatin1String("elsewhere.example")), qPrintable(address));
+}
+
+void TestWebEngine::shouldDenyPermissions_data()
+{
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("notifications")
+        << QStringLiteral("Notification.requestPermission().then(r => document.title = r)");
+    QTest::newRow("geolocation") << QStringLiteral(
+        "navigator.geolocation.getCurrentPosition("
+        "() => document.title = 'granted', "
+        "e => document.title = e.code === e.PERMISSION_DENIED ? 'denied' "
+        ": 'failed ' + e.code)");
+}
+
+void TestWebEngine::shouldDenyPermissions()
+{
+    QFETCH(QString, script);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    // A secure origin, or the engine turns the request down before asking.
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    view->page()->setHtml(QStringLiteral("<html><head><title>asking</title></head></html>"),
+                          QUrl(QStringLiteral("https://%1/").arg(Settings::serverHost())));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QCOMPARE(evaluate(view->page(), QStringLiteral("window.isSecureContext")), QVariant(true));
+    QCOMPARE(view->title(), QStringLiteral("asking"));
+
+    view->page()->runJavaScript(script);
+
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("denied"), 30000);
+}
+
+void TestWebEngine::shouldLoadTheAddressAgainWhenTheRendererDies()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("The renderer is ended with a Unix signal");
+#endif
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    const QString address =
+        LookupAddress::forName(Settings::serverHost(), QStringLiteral("Grimbold"));
+    m_host->view()->navigate(address);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QCOMPARE(pageRequests(), QStringList{address});
+    const qint64 firstRenderer = view->page()->renderProcessPid();
+    QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
+
+    QVERIFY(killRenderer(view->page()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 1, 30000);
+    QCOMPARE(terminated.first().first().value<QWebEnginePage::RenderProcessTerminationStatus>(),
+             QWebEnginePage::KilledTerminationStatus);
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList(2, address), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QVERIFY(view->page()->renderProcessPid() != firstRenderer);
+    QCOMPARE(view->url(), QUrl(address));
+}
+
+void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("The renderer is ended with a Unix signal");
+#endif
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    const QString address =
+        LookupAddress::forName(Settings::serverHost(), QStringLiteral("Ann Lee"));
+    m_host->view()->navigate(address);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
+
+    // Three times the page comes back...
+    for (int crash = 1; crash <= 3; ++crash) {
+        const qint64 renderer = view->page()->renderProcessPid();
+        QVERIFY(killRenderer(view->page()));
+        QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), crash, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), crash + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                                  QStringLiteral("Ann Lee"), 30000);
+        QVERIFY(view->page()->renderProcessPid() != renderer);
+    }
+    // ...and the fourth time it stays down.
+    QVERIFY(killRenderer(view->page()));
+    QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 4, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Page stopped"), 30000);
+    QCOMPARE(pageRequests(), QStringList(4, address));
+
+    // A new lookup starts the count afresh.
+    m_host->view()->navigate(address);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    QVERIFY(killRenderer(view->page()));
+    QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 5, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), 6, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+}
+
+QELHS_TEST_MAIN(TestWebEngine)
+
+#include "tst_webengine.moc"
