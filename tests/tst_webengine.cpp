@@ -2,65 +2,32 @@
 // through the application proxy: lookups, the update notes, downloads, pages
 // that want new windows or permissions, and renderer crashes.
 
-#include "app/settings.h"
-#include "fakes/fakeplatform.h"
-#include "lookup_window/frmqelhs.h"
+#include "enginefixture.h"
 #include "lookup_window/lookupaddress.h"
 #include "lookup_window/namebox.h"
-#include "platform/pluginwebviewfactory.h"
-#include "platform/webviewhost.h"
-#include "samplesite.h"
 #include "testmain.h"
-#include "update_window/frmupdate.h"
-#include "update_window/updatewindowinstance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
-#include <QNetworkProxy>
-#include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <memory>
-#include <optional>
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
 #endif
 
+using namespace EngineTest;
+
 namespace {
 
 const QString downloadName = QStringLiteral("Peakboard.exe");
 const QByteArray olderVersion = "the version the user had before";
-
-// Runs script in page and waits for its result; an invalid value when none
-// came in time.
-QVariant evaluate(QWebEnginePage *page, const QString &script)
-{
-    auto result = std::make_shared<std::optional<QVariant>>();
-    page->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, 10000))
-        return QVariant();
-    return **result;
-}
-
-QString textOf(QWebEnginePage *page, const QString &id)
-{
-    return evaluate(page,
-                    QStringLiteral("document.getElementById('%1')?.textContent ?? ''").arg(id))
-        .toString();
-}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -72,31 +39,6 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QList<QWidget *> downloadWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("downloadWidget"))
-            windows << widget;
-    }
-    return windows;
-}
-
-// Types text a character at a time, as a keyboard would; a character
-// outside ASCII comes as the text of one key.
-void type(QWidget *widget, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if (character.at(0).unicode() < 0x80)
-            QTest::keyClick(widget, char(character.at(0).unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
-    }
 }
 
 // Ends the page's renderer process the way a crash would.
@@ -119,7 +61,7 @@ QSet<QWidget *> topLevelWidgets()
 
 } // namespace
 
-class TestWebEngine : public QObject
+class TestWebEngine : public QObject, private EngineFixture
 {
     Q_OBJECT
 
@@ -148,111 +90,39 @@ private Q_SLOTS:
     void shouldStopAtTheErrorPageWhenTheRendererKeepsDying();
 
 private:
-    Platform platform() { return Platform{*m_webViews, m_messages, m_browser, m_errors}; }
-    // Requests for pages, leaving out the engine's own favicon requests.
-    QStringList pageRequests() const;
     // The names in the folder the save dialog answers with, hidden ones too.
-    QStringList savedFiles() const;
+    QStringList savedFiles() const { return entriesIn(m_folder->path()); }
     QString target() const { return QDir(m_folder->path()).filePath(downloadName); }
 
-    static QWebEngineView *engineViewIn(QWidget *window, const char *host);
     // A view of its own in a window of its own, as the windows have them.
     QWebEngineView *openStandaloneView();
-    // Opens the update window, waits for its notes and presses Update; the
-    // download's window ends up in m_downloadWindow.
-    void pressUpdate();
-    QString downloadStatus() const;
 
-    SampleSite m_site;
-    RecordingMessageBox m_messages;
-    RecordingBrowserLauncher m_browser;
-    RecordingSaveDialog m_saveDialog;
-    RecordingErrorReporter m_errors;
-    std::unique_ptr<PluginWebViewFactory> m_webViews;
-
-    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
-    QPointer<frmQelHS> m_lookupWindow;
     std::unique_ptr<WebViewHost> m_host;
     std::unique_ptr<QTemporaryDir> m_folder;
-    QPointer<QWidget> m_downloadWindow;
-    // Every download the engine starts, seen after the program has handled it.
-    QPointer<QWebEngineDownloadRequest> m_download;
-    QMetaObject::Connection m_downloadProbe;
 };
 
 void TestWebEngine::initTestCase()
 {
-    QVERIFY(m_site.listen());
-    // Before the first profile: every request the engine makes goes to the
-    // sample site.
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
-    m_webViews = std::make_unique<PluginWebViewFactory>(
-        QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
-        WebViewServices{m_browser, m_messages, m_saveDialog});
-    QString error;
-    QVERIFY2(m_webViews->prepare(&error), qPrintable(error));
+    startEngine();
 }
 
 void TestWebEngine::cleanupTestCase()
 {
-    // The profile goes with the plugin, after every page.
-    m_webViews.reset();
+    stopEngine();
 }
 
 void TestWebEngine::init()
 {
-    m_site.clearRequests();
-    m_site.setThrottle(0, 0);
-    m_site.setCutOff(SampleSite::downloadPath(), -1);
-    m_messages.informed.clear();
-    m_messages.warnings.clear();
-    m_browser.started.clear();
-    m_saveDialog.suggested.clear();
-    m_saveDialog.answer.clear();
+    startTest();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_updateWindow = std::make_unique<UpdateWindowInstance>(platform());
 }
 
 void TestWebEngine::cleanup()
 {
-    QObject::disconnect(m_downloadProbe);
-    // A download a failed test left running does not reach into the next.
-    if (m_download && !m_download->isFinished())
-        m_download->cancel();
-    m_download.clear();
-    for (QWidget *window : downloadWindows())
-        delete window;
-    delete m_lookupWindow.data();
-    m_updateWindow.reset();
+    endTest();
     m_host.reset();
     m_folder.reset();
-    QVERIFY2(m_messages.warnings.isEmpty(),
-             qPrintable(m_messages.warnings.join(QLatin1Char('\n'))));
-}
-
-QStringList TestWebEngine::pageRequests() const
-{
-    QStringList pages;
-    for (const QString &address : m_site.requests()) {
-        if (!address.endsWith(QLatin1String("/favicon.ico")))
-            pages << address;
-    }
-    return pages;
-}
-
-QStringList TestWebEngine::savedFiles() const
-{
-    return QDir(m_folder->path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-}
-
-QWebEngineView *TestWebEngine::engineViewIn(QWidget *window, const char *host)
-{
-    auto *place = window->findChild<WebViewHost *>(QLatin1String(host));
-    return place ? place->findChild<QWebEngineView *>() : nullptr;
 }
 
 QWebEngineView *TestWebEngine::openStandaloneView()
@@ -266,44 +136,6 @@ QWebEngineView *TestWebEngine::openStandaloneView()
     if (!QTest::qWaitForWindowExposed(m_host.get()))
         return nullptr;
     return m_host->findChild<QWebEngineView *>();
-}
-
-void TestWebEngine::pressUpdate()
-{
-    m_updateWindow->show();
-    frmUpdate *window = m_updateWindow->window();
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QWebEngineView *view = engineViewIn(window, "wb");
-    QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
-    m_downloadProbe =
-        connect(view->page()->profile(), &QWebEngineProfile::downloadRequested, this,
-                [this](QWebEngineDownloadRequest *download) { m_download = download; });
-
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
-                      Qt::LeftButton);
-
-    const QString address = frmUpdate::downloadAddress(Settings::serverHost());
-    QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
-    const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-                                .filePath(downloadName);
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{offered}, 30000);
-    if (!m_saveDialog.answer.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
-        m_downloadWindow = downloadWindows().constFirst();
-        QVERIFY(m_download);
-    }
-    // The download does not take the view away from the notes.
-    QCOMPARE(view->url(), QUrl(frmUpdate::updateNotesAddress(Settings::serverHost())));
-}
-
-QString TestWebEngine::downloadStatus() const
-{
-    auto *status = m_downloadWindow
-                       ? m_downloadWindow->findChild<QLabel *>(QStringLiteral("downloadStatus"))
-                       : nullptr;
-    return status ? status->text() : QString();
 }
 
 void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView_data()
@@ -337,16 +169,12 @@ void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView()
     QFETCH(QString, element);
     QFETCH(QString, text);
 
-    m_lookupWindow = new frmQelHS(platform(), *m_updateWindow);
-    m_lookupWindow->Form_Load();
-    m_lookupWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_lookupWindow));
-    QWebEngineView *left = engineViewIn(m_lookupWindow, "wbHS");
-    QWebEngineView *right = engineViewIn(m_lookupWindow, "wbc1");
-    QVERIFY(left && right);
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QWebEngineView *left = m_left;
+    QWebEngineView *right = m_right;
     const QUrl blank(QStringLiteral("about:blank"));
-    QTRY_COMPARE_WITH_TIMEOUT(left->url(), blank, 30000);
-    QCOMPARE(right->url(), blank);
 
     auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
     QTest::mouseClick(box, Qt::LeftButton);

@@ -68,6 +68,13 @@ QByteArray htmlPage(const QString &title, const QString &body)
         .toUtf8();
 }
 
+// Text for the page's body, shown exactly as given: a parser turns a bare
+// carriage return into a line feed, though not one written as a reference.
+QString bodyText(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -123,6 +130,36 @@ SampleSite::~SampleSite()
 {
     // Tear the connections down while this object is still whole, so that no
     // socket signal reaches a half-destroyed site.
+    dropAllConnections();
+    m_server->close();
+}
+
+bool SampleSite::listen(const QHostAddress &address, quint16 port)
+{
+    if (!m_server->listen(address, port))
+        return false;
+    m_address = m_server->serverAddress();
+    m_port = m_server->serverPort();
+    return true;
+}
+
+quint16 SampleSite::port() const
+{
+    return m_port;
+}
+
+bool SampleSite::setRefusing(bool refusing)
+{
+    if (refusing) {
+        m_server->close();
+        dropAllConnections();
+        return true;
+    }
+    return m_server->isListening() || m_server->listen(m_address, m_port);
+}
+
+void SampleSite::dropAllConnections()
+{
     const QList<QTcpSocket *> sockets = m_connections.keys();
     m_connections.clear();
     for (QTcpSocket *socket : sockets) {
@@ -130,22 +167,11 @@ SampleSite::~SampleSite()
         socket->abort();
         delete socket;
     }
-    m_server->close();
-}
-
-bool SampleSite::listen(const QHostAddress &address, quint16 port)
-{
-    return m_server->listen(address, port);
-}
-
-quint16 SampleSite::port() const
-{
-    return m_server->serverPort();
 }
 
 QString SampleSite::proxyAddress() const
 {
-    QHostAddress host = m_server->serverAddress();
+    QHostAddress host = m_address;
     if (host.isNull() || host == QHostAddress::Any || host == QHostAddress::AnyIPv4 ||
         host == QHostAddress::AnyIPv6 || host.isLoopback())
         host = QHostAddress(QHostAddress::LocalHost);
@@ -171,6 +197,16 @@ void SampleSite::setStalled(const QString &path, bool stalled)
         m_stalled.insert(path);
     else
         m_stalled.remove(path);
+}
+
+QStringList SampleSite::heldRequests() const
+{
+    QStringList held;
+    for (const Connection &connection : m_connections) {
+        if (connection.stalled)
+            held << connection.stalledAddress;
+    }
+    return held;
 }
 
 void SampleSite::setCutOff(const QString &path, qint64 afterBytes)
@@ -387,6 +423,7 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
 
     if (m_stalled.contains(path)) {
         it->stalled = true;
+        it->stalledAddress = recorded;
         return;
     }
 
@@ -435,7 +472,7 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
 
     if (path == lookupPath()) {
         const QString name = queryValue(query, QStringLiteral("name"));
-        const QString shownName = name.toHtmlEscaped();
+        const QString shownName = bodyText(name);
         const auto player = std::find_if(players().cbegin(), players().cend(),
                                          [&name](const Player &p) { return p.name == name; });
         if (player == players().cend()) {

@@ -27,6 +27,7 @@ public:
     ~SampleSite() override;
 
     bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    // The port it listens on, even while it refuses connections.
     quint16 port() const;
     // "http://127.0.0.1:<port>", ready for http_proxy.
     QString proxyAddress() const;
@@ -35,9 +36,16 @@ public:
     QStringList requests() const;
     void clearRequests();
 
+    // While refusing, the site is down: nothing listens on its port and the
+    // connections it had are closed. Afterwards it listens on the same port
+    // again; false when it cannot.
+    bool setRefusing(bool refusing);
     // Requests for this path are read and recorded but never answered; the
     // connection stays open until the client closes it or the site goes away.
     void setStalled(const QString &path, bool stalled);
+    // The addresses of the stalled requests whose connection the client
+    // still holds open, in no particular order.
+    QStringList heldRequests() const;
     // Answers for this path announce the full Content-Length, then send only
     // afterBytes body bytes and close the connection. -1 turns this off.
     void setCutOff(const QString &path, qint64 afterBytes);
@@ -63,6 +71,7 @@ private:
         QByteArray output;
         QTimer *pacer = nullptr;
         bool stalled = false;
+        QString stalledAddress;
         bool closeWhenWritten = false;
     };
 
@@ -82,8 +91,11 @@ private:
               bool keepAlive);
     void writeOutput(QTcpSocket *socket);
     void dropConnection(QTcpSocket *socket);
+    void dropAllConnections();
 
     QTcpServer *m_server = nullptr;
+    QHostAddress m_address;
+    quint16 m_port = 0;
     QHash<QTcpSocket *, Connection> m_connections;
     QStringList m_requests;
     QSet<QString> m_stalled;

@@ -85,7 +85,9 @@ private slots:
     void download();
     void cutOffDownload();
     void stalledPathGetsNoAnswer();
+    void stalledRequestIsLetGoWhenTheClientCloses();
     void rawSocketKeepAlive();
+    void refusingSiteIsDownUntilItIsBack();
 
 private:
     // Requests go through the site as a proxy, so they arrive in proxy form.
@@ -191,6 +193,9 @@ void TestSampleSite::lookupPage_data()
     QTest::newRow("markup escaped")
         << QByteArray("name=%3Cb%3EAnn%3C%2Fb%3E") << unknown
         << QByteArray("No player named \"&lt;b&gt;Ann&lt;/b&gt;\" was found.") << false;
+    QTest::newRow("line breaks kept")
+        << QByteArray("name=a%0D%0Ab%0Dc") << unknown
+        << QByteArray("No player named \"a&#13;\nb&#13;c\" was found.") << false;
     QTest::newRow("empty name") << QByteArray("name=") << unknown
                                 << QByteArray("No player named \"\" was found.") << false;
     QTest::newRow("no name") << QByteArray() << unknown
@@ -352,6 +357,7 @@ void TestSampleSite::stalledPathGetsNoAnswer()
     QSignalSpy received(m_site.get(), &SampleSite::requestReceived);
     QNetworkReply *stalled = fetch(*m_manager, notes);
     QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(m_site->heldRequests(), QStringList{QString::fromUtf8(notes)});
 
     // A whole exchange on another connection gives the stalled one every
     // chance to be answered if the site were going to answer it.
@@ -366,11 +372,25 @@ void TestSampleSite::stalledPathGetsNoAnswer()
     QTRY_VERIFY(again->isFinished());
     QCOMPARE(again->error(), QNetworkReply::NoError);
     QVERIFY(!stalled->isFinished());
+    QCOMPARE(m_site->heldRequests(), QStringList{QString::fromUtf8(notes)});
 
     // Going away closes the connection that was held open.
     m_site.reset();
     QTRY_VERIFY(stalled->isFinished());
     QVERIFY(stalled->error() != QNetworkReply::NoError);
+}
+
+void TestSampleSite::stalledRequestIsLetGoWhenTheClientCloses()
+{
+    const QByteArray notes = serverBase + SampleSite::updateNotesPath().toUtf8();
+    m_site->setStalled(SampleSite::updateNotesPath(), true);
+    QNetworkReply *stalled = fetch(*m_manager, notes);
+    QTRY_COMPARE(m_site->heldRequests(), QStringList{QString::fromUtf8(notes)});
+
+    stalled->abort();
+
+    QTRY_COMPARE(m_site->heldRequests(), QStringList());
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(notes)});
 }
 
 void TestSampleSite::rawSocketKeepAlive()
@@ -418,6 +438,34 @@ void TestSampleSite::rawSocketKeepAlive()
                 "http://games.valtrio.example:81/~users/designs/peakboardpg.php?name=Grimbold"),
             QStringLiteral("http://games.valtrio.example/form"),
             QStringLiteral("http://games.valtrio.example/")}));
+}
+
+void TestSampleSite::refusingSiteIsDownUntilItIsBack()
+{
+    const quint16 port = m_site->port();
+    QTcpSocket kept;
+    kept.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE(kept.state(), QAbstractSocket::ConnectedState);
+
+    QVERIFY(m_site->setRefusing(true));
+
+    // What it had is closed, and nothing new gets through.
+    QTRY_COMPARE(kept.state(), QAbstractSocket::UnconnectedState);
+    QTcpSocket refused;
+    QSignalSpy failed(&refused, &QAbstractSocket::errorOccurred);
+    refused.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(refused.error(), QAbstractSocket::ConnectionRefusedError);
+    QCOMPARE(m_site->port(), port);
+    QCOMPARE(m_site->proxyAddress(), QStringLiteral("http://127.0.0.1:%1").arg(port));
+
+    QVERIFY(m_site->setRefusing(false));
+
+    QCOMPARE(m_site->port(), port);
+    QNetworkReply *reply = fetch(*m_manager, serverBase + "/");
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(serverBase + "/")});
 }
 
 QTEST_GUILESS_MAIN(TestSampleSite)

@@ -1,0 +1,250 @@
+#pragma once
+
+// What the tests on the real web engine share: the sample site, with the
+// application proxy pointed at it, the real web engine plugin on recording
+// adapters, the windows under test, and ways to look into pages and into the
+// windows that downloads open.
+
+#include "app/settings.h"
+#include "fakes/fakeplatform.h"
+#include "lookup_window/frmqelhs.h"
+#include "platform/pluginwebviewfactory.h"
+#include "platform/webviewhost.h"
+#include "samplesite.h"
+#include "update_window/frmupdate.h"
+#include "update_window/updatewindowinstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace EngineTest {
+
+// Runs script in page and waits for its result; an invalid value when none
+// came in time.
+inline QVariant evaluate(QWebEnginePage *page, const QString &script)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    page->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 10000))
+        return QVariant();
+    return **result;
+}
+
+inline QString textOf(QWebEnginePage *page, const QString &id)
+{
+    return evaluate(page,
+                    QStringLiteral("document.getElementById('%1')?.textContent ?? ''").arg(id))
+        .toString();
+}
+
+// Types text a character at a time, as a keyboard would; a character
+// outside ASCII comes as the text of one key.
+inline void type(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character.at(0).unicode() < 0x80)
+            QTest::keyClick(widget, char(character.at(0).unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+inline QList<QWidget *> downloadWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("downloadWidget"))
+            windows << widget;
+    }
+    return windows;
+}
+
+inline QString downloadStatusIn(QWidget *downloadWindow)
+{
+    auto *status = downloadWindow
+                       ? downloadWindow->findChild<QLabel *>(QStringLiteral("downloadStatus"))
+                       : nullptr;
+    return status ? status->text() : QString();
+}
+
+inline QWebEngineView *engineViewIn(QWidget *window, const char *host)
+{
+    auto *place = window->findChild<WebViewHost *>(QLatin1String(host));
+    return place ? place->findChild<QWebEngineView *>() : nullptr;
+}
+
+// The names in folder, hidden ones too.
+inline QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace EngineTest
+
+// The site, the engine and the windows of one test program. The program's
+// initTestCase() calls startEngine(), its init() startTest(), its cleanup()
+// endTest() and its cleanupTestCase() stopEngine().
+class EngineFixture
+{
+protected:
+    EngineFixture() = default;
+    ~EngineFixture() = default;
+    EngineFixture(const EngineFixture &) = delete;
+    EngineFixture &operator=(const EngineFixture &) = delete;
+
+    // Before the first profile: every request the engine makes goes to the
+    // sample site.
+    void startEngine()
+    {
+        QVERIFY(m_site.listen());
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
+        m_webViews = std::make_unique<PluginWebViewFactory>(
+            QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
+            WebViewServices{m_browser, m_messages, m_saveDialog});
+        QString error;
+        QVERIFY2(m_webViews->prepare(&error), qPrintable(error));
+    }
+
+    // The profile goes with the plugin, after every page.
+    void stopEngine() { m_webViews.reset(); }
+
+    void startTest()
+    {
+        QVERIFY(m_site.setRefusing(false));
+        m_site.clearRequests();
+        m_site.setThrottle(0, 0);
+        m_site.setCutOff(SampleSite::downloadPath(), -1);
+        m_site.setStalled(SampleSite::lookupPath(), false);
+        m_messages.informed.clear();
+        m_messages.warnings.clear();
+        m_browser.started.clear();
+        m_saveDialog.suggested.clear();
+        m_saveDialog.answer.clear();
+        m_updateWindow = std::make_unique<UpdateWindowInstance>(platform());
+    }
+
+    void endTest()
+    {
+        QObject::disconnect(m_downloadProbe);
+        // A download a failed test left running does not reach into the next.
+        if (m_download && !m_download->isFinished())
+            m_download->cancel();
+        m_download.clear();
+        for (QWidget *window : EngineTest::downloadWindows())
+            delete window;
+        delete m_lookupWindow.data();
+        m_updateWindow.reset();
+        QVERIFY2(m_messages.warnings.isEmpty(),
+                 qPrintable(m_messages.warnings.join(QLatin1Char('\n'))));
+    }
+
+    Platform platform() { return Platform{*m_webViews, m_messages, m_browser, m_errors}; }
+
+    // Requests for pages, leaving out the engine's own favicon requests.
+    QStringList pageRequests() const
+    {
+        QStringList pages;
+        for (const QString &address : m_site.requests()) {
+            if (!address.endsWith(QLatin1String("/favicon.ico")))
+                pages << address;
+        }
+        return pages;
+    }
+
+    // Opens the lookup window as the program does and waits for both views
+    // to have loaded their blank page; they end up in m_left and m_right.
+    void openLookupWindow()
+    {
+        m_lookupWindow = new frmQelHS(platform(), *m_updateWindow);
+        m_lookupWindow->Form_Load();
+        m_left = EngineTest::engineViewIn(m_lookupWindow, "wbHS");
+        m_right = EngineTest::engineViewIn(m_lookupWindow, "wbc1");
+        QVERIFY(m_left && m_right);
+        // Under way by now, and not yet reported.
+        QSignalSpy leftLoaded(m_left.data(), &QWebEngineView::loadFinished);
+        QSignalSpy rightLoaded(m_right.data(), &QWebEngineView::loadFinished);
+        m_lookupWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_lookupWindow));
+        QTRY_VERIFY_WITH_TIMEOUT(!leftLoaded.isEmpty() && !rightLoaded.isEmpty(), 30000);
+        const QUrl blank(QStringLiteral("about:blank"));
+        QCOMPARE(m_left->url(), blank);
+        QCOMPARE(m_right->url(), blank);
+    }
+
+    // Opens the update window, waits for its notes and presses Update; the
+    // download's window ends up in m_downloadWindow and the engine's request
+    // in m_download.
+    void pressUpdate()
+    {
+        m_updateWindow->show();
+        frmUpdate *window = m_updateWindow->window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWebEngineView *view = EngineTest::engineViewIn(window, "wb");
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+        // Seen after the program has handled it: the program's own handler was
+        // connected first.
+        m_downloadProbe = QObject::connect(
+            view->page()->profile(), &QWebEngineProfile::downloadRequested, &m_probeContext,
+            [this](QWebEngineDownloadRequest *download) { m_download = download; });
+
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                          Qt::LeftButton);
+
+        const QString address = frmUpdate::downloadAddress(Settings::serverHost());
+        QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
+        const QString offered =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                .filePath(QFileInfo(SampleSite::downloadPath()).fileName());
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{offered}, 30000);
+        if (!m_saveDialog.answer.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(EngineTest::downloadWindows().size(), 1, 30000);
+            m_downloadWindow = EngineTest::downloadWindows().constFirst();
+            QVERIFY(m_download);
+        }
+        // The download does not take the view away from the notes.
+        QCOMPARE(view->url(), QUrl(frmUpdate::updateNotesAddress(Settings::serverHost())));
+    }
+
+    QString downloadStatus() const { return EngineTest::downloadStatusIn(m_downloadWindow); }
+
+    SampleSite m_site;
+    RecordingMessageBox m_messages;
+    RecordingBrowserLauncher m_browser;
+    RecordingSaveDialog m_saveDialog;
+    RecordingErrorReporter m_errors;
+    std::unique_ptr<PluginWebViewFactory> m_webViews;
+
+    std::unique_ptr<UpdateWindowInstance> m_updateWindow;
+    QPointer<frmQelHS> m_lookupWindow;
+    QPointer<QWebEngineView> m_left;
+    QPointer<QWebEngineView> m_right;
+    QPointer<QWidget> m_downloadWindow;
+    // Every download the engine starts, seen after the program has handled it.
+    QPointer<QWebEngineDownloadRequest> m_download;
+
+private:
+    QObject m_probeContext;
+    QMetaObject::Connection m_downloadProbe;
+};
