@@ -27,6 +27,19 @@ void configureRendering()
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     setDefault("QT_XCB_GL_INTEGRATION", "none");
 #endif
+    // Memory first, for pages that are small static tables: one renderer
+    // serves all pages, so the two panels, which show the same site, share
+    // it rather than start one each; JavaScript runs without the optimizing
+    // compilers, whose code and caches otherwise keep growing lookup after
+    // lookup. On Linux the engine would also keep a second zygote for helpers
+    // that run without a sandbox; the GPU and network services run inside
+    // the program, so nothing would use it.
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS",
+               "--renderer-process-limit=1 --js-flags=--lite-mode"
+#if defined(Q_OS_LINUX)
+               " --no-unsandboxed-zygote"
+#endif
+    );
 }
 
 void useSystemProxy()
