@@ -18,6 +18,10 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     m_view->setPage(page);
     setFocusProxy(m_view);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
+    // The engine builds a page's inner workings on its first use, which
+    // would otherwise be the first navigation, once the window is about to
+    // show. An empty script gets that done now, and navigates nowhere.
+    page->runJavaScript(QString());
 }
 
 void EngineWebView::navigate(const QString &address)
