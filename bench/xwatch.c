@@ -222,23 +222,25 @@ static int fakeKey(KeySym sym, Bool down)
 
 /* "ctrl+shift+a", "Return": modifiers, then the key. Answers with the time
  * the server had the key's press. */
-static void pressKeys(char *spec)
+static void pressKeys(char *chord)
 {
     KeySym syms[8];
+    const char *names[8];
     int count = 0;
-    for (char *part = strtok(spec, "+"); part && count < 8; part = strtok(NULL, "+")) {
-        if (strcmp(part, "ctrl") == 0)
+    for (char *name = strtok(chord, "+"); name && count < 8; name = strtok(NULL, "+")) {
+        names[count] = name;
+        if (strcmp(name, "ctrl") == 0)
             syms[count++] = XK_Control_L;
-        else if (strcmp(part, "shift") == 0)
+        else if (strcmp(name, "shift") == 0)
             syms[count++] = XK_Shift_L;
-        else if (strcmp(part, "alt") == 0)
+        else if (strcmp(name, "alt") == 0)
             syms[count++] = XK_Alt_L;
         else
-            syms[count++] = keysymFor(part);
+            syms[count++] = keysymFor(name);
     }
     for (int i = 0; i < count; ++i) {
         if (!fakeKey(syms[i], True)) {
-            printf("error no key %s\n", spec);
+            printf("error no key %s\n", names[i]);
             return;
         }
     }
