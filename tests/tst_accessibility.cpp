@@ -30,8 +30,7 @@ void TestAccessibility::init()
     m_fixture = std::make_unique<LookupWindowFixture>();
     m_fakes = &m_fixture->fakes;
     m_window = m_fixture->window;
-    m_window->Form_Load();
-    m_window->show();
+    QVERIFY(m_fixture->start());
     m_fixture->updateWindow.show();
 }
 

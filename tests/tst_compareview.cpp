@@ -42,9 +42,7 @@ void TestCompareView::init()
     m_fixture = std::make_unique<LookupWindowFixture>();
     m_fakes = &m_fixture->fakes;
     m_window = m_fixture->window;
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture->start());
 }
 
 void TestCompareView::cleanup()

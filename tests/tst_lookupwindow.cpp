@@ -38,8 +38,8 @@ private Q_SLOTS:
 
     void shouldLookUpOnlyInItsOwnPanel_data();
     void shouldLookUpOnlyInItsOwnPanel();
-    void shouldNotNavigateOnOtherKeys_data();
-    void shouldNotNavigateOnOtherKeys();
+    void shouldNavigateOnlyOnTheEnterCode_data();
+    void shouldNavigateOnlyOnTheEnterCode();
     void shouldLeaveTheKeyCodeAsItCame();
     void shouldLookUpAgainWithTheSameName();
     void shouldClearPlaceholderOnClickByExactMatchOnly_data();
@@ -354,39 +354,42 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     QCOMPARE(nameBox->text(), typed);
 }
 
-void TestLookupWindow::shouldNotNavigateOnOtherKeys_data()
+void TestLookupWindow::shouldNavigateOnlyOnTheEnterCode_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << int(Qt::Key_A) << "a";
-    QTest::newRow("digit") << int(Qt::Key_7) << "7";
-    QTest::newRow("space") << int(Qt::Key_Space) << " ";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b";
-    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b";
-    QTest::newRow("arrow") << int(Qt::Key_Left) << "";
-    QTest::newRow("ctrl+m") << int(Qt::Key_M) << "\r";
+    QTest::addColumn<bool>("looksUp");
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "a" << false;
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << "7" << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << " " << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "\b" << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << "" << false;
+    // Ctrl+M delivers the carriage-return code as Enter does: it is the code
+    // that counts, not the key.
+    QTest::newRow("ctrl+m") << int(Qt::Key_M) << int(Qt::ControlModifier) << "\r" << true;
 }
 
-void TestLookupWindow::shouldNotNavigateOnOtherKeys()
+void TestLookupWindow::shouldNavigateOnlyOnTheEnterCode()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, text);
+    QFETCH(bool, looksUp);
     startWindow();
 
     for (const char *name : {"txtUsername", "txtUsername2"}) {
         auto *box = control<NameBox>(name);
         box->setFocus();
-        QKeyEvent press(QEvent::KeyPress, key,
-                        key == Qt::Key_M ? Qt::ControlModifier : Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
         QApplication::sendEvent(box, &press);
     }
-    // Ctrl+M delivers the carriage-return code as Enter does, and is looked up
-    // like Enter: it is the code that counts, not the key.
-    if (key == Qt::Key_M) {
-        QCOMPARE(navigationsSinceStart().size(), 2);
-        return;
-    }
-    QVERIFY(navigationsSinceStart().isEmpty());
+    const QString placeholder = LookupLayout::placeholderText();
+    const QList<Navigation> expected =
+        looksUp ? QList<Navigation>{{"wbHS", lookup(placeholder)}, {"wbc1", lookup(placeholder)}}
+                : QList<Navigation>{};
+    QCOMPARE(navigationsSinceStart(), expected);
 }
 
 void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()

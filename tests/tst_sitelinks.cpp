@@ -40,9 +40,7 @@ void TestSiteLinks::init()
     m_fixture = std::make_unique<LookupWindowFixture>();
     m_fakes = &m_fixture->fakes;
     m_window = m_fixture->window;
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture->start());
 }
 
 void TestSiteLinks::cleanup()

@@ -5,6 +5,7 @@
 #include "update_window/updatewindowinstance.h"
 
 #include <QPointer>
+#include <QTest>
 
 // A lookup window on recording adapters, with the update window's instance
 // it shows from its menu.
@@ -17,6 +18,14 @@ struct LookupWindowFixture
     }
 
     ~LookupWindowFixture() { delete window.data(); }
+
+    // Runs the window's start-up and shows it; false when it never showed.
+    bool start()
+    {
+        window->Form_Load();
+        window->show();
+        return QTest::qWaitForWindowExposed(window);
+    }
 
     LookupWindowFixture(const LookupWindowFixture &) = delete;
     LookupWindowFixture &operator=(const LookupWindowFixture &) = delete;
