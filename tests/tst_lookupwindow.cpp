@@ -27,6 +27,7 @@ private Q_SLOTS:
 
     void shouldShowCreditMessageBeforeTheWindowThenBlankBothViews();
     void shouldMakeTheViewsWhileTheCreditMessageIsUp();
+    void shouldBringBothViewsUpWithTheWindow();
     void shouldEndStartUpWhenTheWebViewsCannotBeHad();
 
     void shouldPlaceEveryControlAsLaidOut_data();
@@ -128,6 +129,17 @@ void TestLookupWindow::shouldMakeTheViewsWhileTheCreditMessageIsUp()
     QCOMPARE(m_fakes->webViews.viewsCreated, 2);
     QVERIFY(control<WebViewHost>("wbHS")->view());
     QVERIFY(control<WebViewHost>("wbc1")->view());
+}
+
+void TestLookupWindow::shouldBringBothViewsUpWithTheWindow()
+{
+    startWindow();
+
+    for (const char *name : {"wbHS", "wbc1"}) {
+        auto *host = control<WebViewHost>(name);
+        QTRY_VERIFY2(host->view()->isVisible(), name);
+        QCOMPARE(host->view()->geometry(), host->rect());
+    }
 }
 
 void TestLookupWindow::shouldEndStartUpWhenTheWebViewsCannotBeHad()

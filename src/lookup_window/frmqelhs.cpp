@@ -171,9 +171,19 @@ void frmQelHS::Form_Load()
             wbc1->createView();
             wbHS->createView();
         }
+        prepareToShow();
     });
     wbc1->navigate(QStringLiteral("about:blank"));
     wbHS->navigate(QStringLiteral("about:blank"));
+}
+
+void frmQelHS::prepareToShow()
+{
+    // Styles, fonts, the layout and the native window are settled now, while
+    // the user reads the message, rather than once it has been dismissed.
+    ensurePolished();
+    layout()->activate();
+    winId();
 }
 
 void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)

@@ -49,6 +49,7 @@ private:
     void describeControls();
     void buildMenus();
     void connectEvents();
+    void prepareToShow();
 
     void lookUp(NameBox *nameBox, WebViewHost *webView);
     void clearPlaceholder(NameBox *nameBox);

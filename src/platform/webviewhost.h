@@ -24,6 +24,9 @@ public:
 
     WebView *view() const { return m_view; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     WebViewFactory &m_factory;
     ErrorReporter &m_errors;
