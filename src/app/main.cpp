@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/runtimeerror.h"
 #include "platform/browserlauncher.h"
+#include "platform/cursorblinktimeout.h"
 #include "platform/messagebox.h"
 #include "platform/platform.h"
 #include "platform/pluginwebviewfactory.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
+    const CursorBlinkTimeout cursorBlink;
 
     FatalErrorReporter errors(Application::title());
     DesktopMessageBox messages(Application::title());
