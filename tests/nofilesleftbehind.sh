@@ -7,11 +7,10 @@ set -euo pipefail
 program="$1"
 sample_site="$2"
 
+source "$(dirname "${BASH_SOURCE[0]}")/lib/programtest.sh"
+
 work="$(mktemp -d)"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+use_empty_home "$work"
 site_log="$work/site.log"
 
 cleanup() {
@@ -20,20 +19,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    local tries=0
-    until "$@" >/dev/null 2>&1; do
-        (( ++tries > 300 )) && return 1
-        sleep 0.1
-    done
-}
 
 "$sample_site" --port 0 --log >"$site_log" &
 site_pid=$!
@@ -62,11 +47,7 @@ xdotool key Return
 wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$site_log" || fail "the lookup did not reach the server"
 
 xdotool windowactivate --sync "$window" key alt+F4
-for _ in $(seq 300); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
+wait_for_end "$program_pid" || fail "the program did not end when its window closed"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=""
 

@@ -15,13 +15,11 @@ build_dir="$(cd "$1" && pwd)"
 app_id=example.valtrio.QelHighScoreLookup
 title='^Qel High Score Lookup$'
 
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/programtest.sh"
+
 skip() {
     echo "SKIP: $*"
     exit 77
-}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
 }
 
 [[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
@@ -54,15 +52,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Polls a command ten times a second, for at most 30 s.
-wait_for() {
-    local tries=0
-    until "$@" >/dev/null 2>&1; do
-        (( ++tries > 300 )) && return 1
-        sleep 0.1
-    done
-}
 
 # --- Build the package -------------------------------------------------------
 # The staging folder and the package go to a folder of this run's own, not to
@@ -122,10 +111,7 @@ fi
 # --- Run the installed program -------------------------------------------------
 # An empty home, and a proxy that refuses every connection, so that nothing
 # of the user's is read and nothing leaves the machine.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+use_empty_home "$work"
 export http_proxy="http://127.0.0.1:9" https_proxy="http://127.0.0.1:9" no_proxy=""
 export QT_QPA_PLATFORM=xcb
 # As root the web engine will not start with its sandbox on.
@@ -167,11 +153,7 @@ echo "Lookup window: window $window"
 grep -qF "$plugin" "/proc/$program_pid/maps" || fail "the program has not loaded $plugin"
 
 xdotool windowactivate --sync "$window" key alt+F4
-for _ in $(seq 300); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 30 s of closing its window"
+wait_for_end "$program_pid" || fail "the program did not end within 30 s of closing its window"
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
