@@ -990,6 +990,8 @@ def main():
     parser.add_argument("--results", required=True)
     parser.add_argument("--chart", required=True)
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--startup-runs", type=int, default=3,
+                        help="start-up measures per round, for each program")
     parser.add_argument("--lookups", type=int, default=1000)
     parser.add_argument("--latency-lookups", type=int, default=100)
     parser.add_argument("--idle", type=float, default=10.0)
@@ -1008,8 +1010,11 @@ def main():
         bench.first_page_chromium()
         for round_ in range(1, args.rounds + 1):
             log("round %d of %d" % (round_, args.rounds))
-            results["program"].append(bench.startup("program"))
-            results["floor"].append(bench.startup("floor"))
+            # Start-up takes a couple of seconds and varies most from run to
+            # run: it is taken several times a round, the two in turn.
+            for _ in range(args.startup_runs):
+                results["program"].append(bench.startup("program"))
+                results["floor"].append(bench.startup("floor"))
             results["floor_idle"].append(bench.floor_idle())
             results["page_program"].append(bench.first_page_program())
             results["page_chromium"].append(bench.first_page_chromium())
@@ -1032,9 +1037,10 @@ def main():
     heading = [
         "# Benchmark results",
         "",
-        "Medians of %d rounds, %s, from `scripts/bench` (%.0f s). Machine: %d cores, %s; "
-        "Qt WebEngine %s; %s." % (
-            args.rounds, datetime.date.today().isoformat(), time.monotonic() - began,
+        "Medians of %d rounds (start-up: of %d runs each, %d a round), %s, from "
+        "`scripts/bench` (%.0f s). Machine: %d cores, %s; Qt WebEngine %s; %s." % (
+            args.rounds, args.rounds * args.startup_runs, args.startup_runs,
+            datetime.date.today().isoformat(), time.monotonic() - began,
             os.cpu_count(), platform.machine(), qt_version,
             chromium_version[-1] if chromium_version else "Chromium ?"),
         "",
