@@ -111,7 +111,8 @@ void TestCursorBlink::shouldWaitAFullTimeoutAfterTheLastInput()
     const CursorBlinkTimeout timeout(wait);
     QElapsedTimer sinceInput;
     qint64 restedAfter = -1;
-    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+    const QObject context; // ends the connection with this test
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, &context,
             [&](int time) {
                 if (time == 0 && restedAfter < 0)
                     restedAfter = sinceInput.elapsed();
