@@ -21,14 +21,12 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<LookupWindowFixture> m_fixture;
-    FakePlatform *m_fakes = nullptr;
     frmQelHS *m_window = nullptr;
 };
 
 void TestAccessibility::init()
 {
     m_fixture = std::make_unique<LookupWindowFixture>();
-    m_fakes = &m_fixture->fakes;
     m_window = m_fixture->window;
     QVERIFY(m_fixture->start());
     m_fixture->updateWindow.show();

@@ -78,10 +78,7 @@ void TestLookupWindow::cleanup()
 
 frmQelHS *TestLookupWindow::startWindow()
 {
-    m_window->Form_Load();
-    m_window->show();
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window))
+    if (!m_fixture->startActive())
         qWarning("window did not become active");
     return m_window;
 }

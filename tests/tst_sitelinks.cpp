@@ -73,6 +73,7 @@ void TestSiteLinks::shouldStartOneProcessPerChoice()
     QVERIFY(address.startsWith(QLatin1String("http://")));
 
     QAction *action = m_window->findChild<QAction *>(item);
+    const int navigations = m_fakes->webViews.navigations.size();
     action->trigger();
     action->trigger();
 
@@ -80,7 +81,7 @@ void TestSiteLinks::shouldStartOneProcessPerChoice()
     QCOMPARE(m_fakes->browser.started, expected);
     QVERIFY(m_fakes->messages.warnings.isEmpty());
     // Opening a site leaves both panels as they were.
-    QCOMPARE(m_fakes->webViews.navigations.size(), 2);
+    QCOMPARE(m_fakes->webViews.navigations.size(), navigations);
 }
 
 void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 class TestUpdateWindow : public QObject
@@ -109,7 +110,10 @@ void TestUpdateWindow::shouldBringAnOpenWindowForwardWithoutReloading()
     QCOMPARE(m_instance->window(), window);
     QCOMPARE(control<WebViewHost>("wb")->view(), view);
     QCOMPARE(addresses(), QStringList{notes});
-    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(window).data()), 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                           [](QWidget *w) { return qobject_cast<frmUpdate *>(w) != nullptr; }),
+             1);
 }
 
 void TestUpdateWindow::shouldLoadAfreshAfterClosing_data()

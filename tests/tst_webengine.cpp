@@ -96,6 +96,9 @@ private:
 
     // A view of its own in a window of its own, as the windows have them.
     QWebEngineView *openStandaloneView();
+    // Looks the player up in such a view and waits for the page; the test has
+    // failed when it never showed.
+    void lookUpInStandaloneView(const QString &name, QWebEngineView *&view);
 
     std::unique_ptr<WebViewHost> m_host;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -136,6 +139,14 @@ QWebEngineView *TestWebEngine::openStandaloneView()
     if (!QTest::qWaitForWindowExposed(m_host.get()))
         return nullptr;
     return m_host->findChild<QWebEngineView *>();
+}
+
+void TestWebEngine::lookUpInStandaloneView(const QString &name, QWebEngineView *&view)
+{
+    view = openStandaloneView();
+    QVERIFY(view);
+    m_host->view()->navigate(LookupAddress::forName(Settings::serverHost(), name));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
 }
 
 void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView_data()
@@ -410,13 +421,12 @@ void TestWebEngine::shouldLoadTheAddressAgainWhenTheRendererDies()
 #if !defined(Q_OS_UNIX)
     QSKIP("The renderer is ended with a Unix signal");
 #endif
-    QWebEngineView *view = openStandaloneView();
-    QVERIFY(view);
+    QWebEngineView *view = nullptr;
+    lookUpInStandaloneView(QStringLiteral("Grimbold"), view);
+    if (QTest::currentTestFailed())
+        return;
     const QString address =
         LookupAddress::forName(Settings::serverHost(), QStringLiteral("Grimbold"));
-    m_host->view()->navigate(address);
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
-                              QStringLiteral("Grimbold"), 30000);
     QCOMPARE(pageRequests(), QStringList{address});
     const qint64 firstRenderer = view->page()->renderProcessPid();
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
@@ -438,13 +448,12 @@ void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
 #if !defined(Q_OS_UNIX)
     QSKIP("The renderer is ended with a Unix signal");
 #endif
-    QWebEngineView *view = openStandaloneView();
-    QVERIFY(view);
+    QWebEngineView *view = nullptr;
+    lookUpInStandaloneView(QStringLiteral("Ann Lee"), view);
+    if (QTest::currentTestFailed())
+        return;
     const QString address =
         LookupAddress::forName(Settings::serverHost(), QStringLiteral("Ann Lee"));
-    m_host->view()->navigate(address);
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
-                              QStringLiteral("Ann Lee"), 30000);
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
 
     // Three times the page comes back...

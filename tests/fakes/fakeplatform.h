@@ -33,13 +33,10 @@ public:
 
     void navigate(const QString &address) override
     {
-        addresses << address;
         m_log.append({parentWidget()->objectName(), address});
         if (m_onNavigate)
             m_onNavigate(this);
     }
-
-    QStringList addresses;
 
 private:
     QList<QPair<QString, QString>> &m_log;
@@ -51,7 +48,6 @@ class RecordingWebViewFactory : public WebViewFactory
 public:
     bool prepare(QString *error) override
     {
-        ++prepareCalls;
         if (!failure.isEmpty() && error)
             *error = failure;
         return failure.isEmpty();
@@ -60,17 +56,13 @@ public:
     WebView *createView(QWidget *parent) override
     {
         ++viewsCreated;
-        if (onCreate)
-            onCreate(parent);
         return new RecordingWebView(parent, navigations, onNavigate);
     }
 
     // Navigations of every view, in order: (the view's place, address).
     QList<QPair<QString, QString>> navigations;
     QString failure;
-    int prepareCalls = 0;
     int viewsCreated = 0;
-    std::function<void(QWidget *)> onCreate;
     // Runs after each navigation, with the view.
     std::function<void(QWidget *)> onNavigate;
 };

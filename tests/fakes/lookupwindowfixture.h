@@ -27,6 +27,16 @@ struct LookupWindowFixture
         return QTest::qWaitForWindowExposed(window);
     }
 
+    // As start(), and makes it the active window, as a click on it would;
+    // false when it never became active.
+    bool startActive()
+    {
+        if (!start())
+            return false;
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+
     LookupWindowFixture(const LookupWindowFixture &) = delete;
     LookupWindowFixture &operator=(const LookupWindowFixture &) = delete;
 
