@@ -29,13 +29,12 @@ http_proxy="http://127.0.0.1:$port" no_proxy="" "$program" &
 program_pid=$!
 
 # The credit message comes first; it has the focus, and Enter dismisses it.
-wait_for xdotool search --onlyvisible --name '^Qel High Score Lookup$' || fail "no credit message"
-message="$(xdotool search --onlyvisible --name '^Qel High Score Lookup$' | head -1)"
+wait_for program_windows "$program_pid" || fail "no credit message"
+message="$(program_windows "$program_pid" | head -1)"
 xdotool windowactivate --sync "$message" key Return
 
-wait_for bash -c "xdotool search --onlyvisible --name '^Qel High Score Lookup$' | grep -qv '^$message\$'" \
-    || fail "no lookup window"
-window="$(xdotool search --onlyvisible --name '^Qel High Score Lookup$' | grep -v "^$message\$" | head -1)"
+wait_for lookup_window "$program_pid" "$message" || fail "no lookup window"
+window="$(lookup_window "$program_pid" "$message")"
 xdotool windowactivate --sync "$window"
 wait_for bash -c "[[ \$(xdotool getwindowfocus) == $window ]]" || fail "the lookup window has no focus"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -32,3 +32,22 @@ wait_for_end() {
         sleep 0.1
     done
 }
+
+# The visible windows of the process PID that carry the program's title, one
+# id a line.
+program_windows() {
+    xdotool search --all --onlyvisible --pid "$1" --name '^Qel High Score Lookup$' 2>/dev/null
+}
+
+# The lookup window of the process PID: its normal window that is not the
+# credit message MESSAGE (a report of a failure has the same title, but is a
+# dialog).
+lookup_window() {
+    local id
+    for id in $(program_windows "$1"); do
+        [[ "$id" == "$2" ]] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}

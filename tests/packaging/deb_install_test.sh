@@ -13,7 +13,6 @@
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 app_id=example.valtrio.QelHighScoreLookup
-title='^Qel High Score Lookup$'
 
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/programtest.sh"
 
@@ -123,29 +122,15 @@ program_pid=$!
 
 # Only this process's windows count, should other programs with the same
 # title be on the display.
-windows() {
-    xdotool search --all --onlyvisible --pid "$program_pid" --name "$title" 2>/dev/null
-}
-window_type() {
-    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null
-}
-
-wait_for windows || { cat "$work/program.log" >&2; fail "no credit message within 30 s"; }
-message="$(windows | head -1)"
+wait_for program_windows "$program_pid" ||
+    { cat "$work/program.log" >&2; fail "no credit message within 30 s"; }
+message="$(program_windows "$program_pid" | head -1)"
 echo "Credit message: window $message"
 xdotool windowactivate --sync "$message" key Return
 
-lookup_window() {
-    local id
-    for id in $(windows); do
-        [[ "$id" == "$message" ]] && continue
-        # A report of a failure has the same title, but is a dialog.
-        window_type "$id" | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
-    done
-    return 1
-}
-wait_for lookup_window || { cat "$work/program.log" >&2; fail "no lookup window within 30 s"; }
-window="$(lookup_window)"
+wait_for lookup_window "$program_pid" "$message" ||
+    { cat "$work/program.log" >&2; fail "no lookup window within 30 s"; }
+window="$(lookup_window "$program_pid" "$message")"
 echo "Lookup window: window $window"
 
 # The web engine plugin is loaded while the credit message is on screen; it
