@@ -351,7 +351,6 @@ def family(pid, marker=None):
             if entry.isdigit() and marker.encode() in read("/proc/%s/cmdline" % entry):
                 if int(entry) not in found:
                     found.append(int(entry))
-                    todo.append(int(entry))
     return sorted(p for p in found if read("/proc/%d/stat" % p))
 
 
