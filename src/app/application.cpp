@@ -22,8 +22,8 @@ void setIdentity()
     QCoreApplication::setApplicationVersion(Settings::version());
     QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.valtrio.QelHighScoreLookup"));
-    QGuiApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("example.valtrio.QelHighScoreLookup")));
+    // The icon is installed under the desktop file's name.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
 }
 
 int run(const Platform &platform)

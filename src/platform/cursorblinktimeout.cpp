@@ -5,8 +5,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-CursorBlinkTimeout::CursorBlinkTimeout(std::chrono::milliseconds timeout, QObject *parent)
-    : QObject(parent)
+CursorBlinkTimeout::CursorBlinkTimeout(std::chrono::milliseconds timeout)
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(timeout);

@@ -15,12 +15,8 @@ class CursorBlinkTimeout : public QObject
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{10'000};
 
-    explicit CursorBlinkTimeout(std::chrono::milliseconds timeout = defaultTimeout,
-                                QObject *parent = nullptr);
+    explicit CursorBlinkTimeout(std::chrono::milliseconds timeout = defaultTimeout);
     ~CursorBlinkTimeout() override;
-
-    CursorBlinkTimeout(const CursorBlinkTimeout &) = delete;
-    CursorBlinkTimeout &operator=(const CursorBlinkTimeout &) = delete;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -42,7 +42,7 @@ void WebViewHost::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_view && m_view->isHidden())
-        QTimer::singleShot(0, m_view, [view = m_view.data()] { view->show(); });
+        QTimer::singleShot(0, m_view.data(), &QWidget::show);
 }
 
 void WebViewHost::navigate(const QString &address)

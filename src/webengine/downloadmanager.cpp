@@ -120,8 +120,6 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
     // window, and the user is not asked again. The earlier request object
     // must stay: deleting it would remove the download from the engine.
     if (Download *download = ongoing(request->id())) {
-        if (download->request)
-            download->request->disconnect(this);
         follow(download, request);
         return;
     }
@@ -148,6 +146,8 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 
 void DownloadManager::follow(Download *download, QWebEngineDownloadRequest *request)
 {
+    if (download->request)
+        download->request->disconnect(this);
     download->request = request;
     // Directory first: setting it recomputes the file name unless one is set.
     const QFileInfo partial(download->partialPath);
@@ -155,11 +155,9 @@ void DownloadManager::follow(Download *download, QWebEngineDownloadRequest *requ
     request->setDownloadFileName(partial.fileName());
     if (download->widget)
         download->widget->follow(request);
-    // An interrupted download is not finished as far as the engine is
-    // concerned, since it could be resumed; the state tells it has ended.
+    // The state tells when a download has ended: an interrupted one is not
+    // finished as far as the engine is concerned, since it could be resumed.
     connect(request, &QWebEngineDownloadRequest::stateChanged, this,
-            [this, download] { checkEnded(download); });
-    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this,
             [this, download] { checkEnded(download); });
     request->accept();
 }

@@ -39,7 +39,6 @@ DownloadWidget::DownloadWidget(const QString &destination)
         else
             m_download->cancel();
     });
-    updateWidget();
 }
 
 void DownloadWidget::follow(QWebEngineDownloadRequest *download)
