@@ -14,7 +14,7 @@ set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 app_id=example.valtrio.QelHighScoreLookup
 
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/programtest.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/program.sh"
 
 skip() {
     echo "SKIP: $*"
@@ -117,33 +117,27 @@ export QT_QPA_PLATFORM=xcb
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 
 cd "$work"
-/usr/bin/qel-hs >"$work/program.log" 2>&1 &
+PROGRAM_LOG="$work/program.log"
+/usr/bin/qel-hs >"$PROGRAM_LOG" 2>&1 &
 program_pid=$!
 
 # Only this process's windows count, should other programs with the same
 # title be on the display.
-wait_for program_windows "$program_pid" ||
-    { cat "$work/program.log" >&2; fail "no credit message within 30 s"; }
-message="$(program_windows "$program_pid" | head -1)"
-echo "Credit message: window $message"
-xdotool windowactivate --sync "$message" key Return
-
-wait_for lookup_window "$program_pid" "$message" ||
-    { cat "$work/program.log" >&2; fail "no lookup window within 30 s"; }
-window="$(lookup_window "$program_pid" "$message")"
-echo "Lookup window: window $window"
+open_lookup_window "$program_pid"
+echo "Credit message: window $MESSAGE; lookup window: window $WINDOW"
 
 # The web engine plugin is loaded while the credit message is on screen; it
 # must be the installed one.
 grep -qF "$plugin" "/proc/$program_pid/maps" || fail "the program has not loaded $plugin"
 
-xdotool windowactivate --sync "$window" key alt+F4
+xdotool windowactivate --sync "$WINDOW" key alt+F4
 wait_for_end "$program_pid" || fail "the program did not end within 30 s of closing its window"
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
-[[ $status -eq 0 ]] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
 echo "The installed program started and ended with status 0"
+PROGRAM_LOG=""
 
 # --- Remove it ----------------------------------------------------------------
 dpkg -r qel-hs >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "dpkg -r failed"; }

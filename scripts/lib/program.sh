@@ -1,0 +1,88 @@
+# Helpers for the scripts that run the real program on a display and drive it
+# as a person would: the screenshots and the tests that start the program.
+# Sourced, not run; they use xdotool and xwininfo.
+
+# The windows' titles, as patterns for xdotool search.
+LOOKUP_TITLE='^Qel High Score Lookup$'
+UPDATE_TITLE='^\[ :: Update Valtrio Software :: \]$'
+
+# Ends the script with a message. Where PROGRAM_LOG names the file that holds
+# the program's output, its end is shown too.
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "${PROGRAM_LOG:-}" && -s "$PROGRAM_LOG" ]]; then
+        echo "-- the end of the program's output:" >&2
+        tail -n 30 "$PROGRAM_LOG" >&2
+    fi
+    exit 1
+}
+
+# Polls a command ten times a second, for at most 30 s.
+wait_for() {
+    local tries=0
+    until "$@" >/dev/null 2>&1; do
+        (( ++tries > 300 )) && return 1
+        sleep 0.1
+    done
+}
+
+# Gives the program an empty home and runtime folder inside FOLDER, so that
+# nothing of the user's is read and whatever it writes can be found.
+use_empty_home() {
+    export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+}
+
+# Starts the sample site SAMPLE_SITE on a free port, writing each request it
+# gets to LOG, and sends the web traffic of programs started from here on to
+# it. Sets SITE_PID.
+start_sample_site() {
+    "$1" --port 0 --log >"$2" &
+    SITE_PID=$!
+    wait_for grep -q '^listening on' "$2" || fail "the sample site did not start"
+    export http_proxy="http://127.0.0.1:$(sed -n 's/^listening on //p' "$2")" no_proxy=""
+}
+
+# Waits up to 30 s for the process PID to end; false if it is still running.
+wait_for_end() {
+    local tries=0
+    while kill -0 "$1" 2>/dev/null; do
+        (( ++tries > 300 )) && return 1
+        sleep 0.1
+    done
+}
+
+# The visible windows of the process PID whose title matches TITLE (by
+# default the program's own title), one id a line.
+program_windows() {
+    xdotool search --all --onlyvisible --pid "$1" --name "${2:-$LOOKUP_TITLE}" 2>/dev/null
+}
+
+# The lookup window of the process PID: its normal window that is not the
+# credit message MESSAGE (a report of a failure has the same title, but is a
+# dialog).
+lookup_window() {
+    local id
+    for id in $(program_windows "$1"); do
+        [[ "$id" == "$2" ]] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Dismisses the credit message of the process PID with Enter, as it has the
+# focus, and waits for the lookup window to come up and take the focus. Sets
+# MESSAGE and WINDOW to the two windows' ids.
+open_lookup_window() {
+    wait_for program_windows "$1" || fail "no credit message within 30 s"
+    MESSAGE="$(program_windows "$1" | head -1)"
+    xdotool windowactivate --sync "$MESSAGE" key Return
+    wait_for lookup_window "$1" "$MESSAGE" || fail "no lookup window within 30 s"
+    WINDOW="$(lookup_window "$1" "$MESSAGE")"
+    xdotool windowactivate --sync "$WINDOW"
+    wait_for bash -c "[[ \$(xdotool getwindowfocus) == $WINDOW ]]" ||
+        fail "the lookup window has no focus"
+}
