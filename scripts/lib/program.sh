@@ -1,6 +1,6 @@
-# Helpers for the scripts that run the real program on a display and drive it
-# as a person would: the screenshots and the tests that start the program.
-# Sourced, not run; they use xdotool and xwininfo.
+# Helpers for the scripts that run the real program: scripts/run, and on a
+# display of their own, driving it as a person would, the screenshots and the
+# tests that start the program. Sourced, not run; they use xdotool.
 
 # The windows' titles, as patterns for xdotool search.
 LOOKUP_TITLE='^Qel High Score Lookup$'
@@ -15,6 +15,18 @@ fail() {
         tail -n 30 "$PROGRAM_LOG" >&2
     fi
     exit 1
+}
+
+# Reads the KEY=VALUE lines of a file that the build writes (run.env,
+# layout.env) into shell variables of those names; # starts a comment.
+load_env() {
+    [[ -f "$1" ]] || fail "$1 is missing; build first (scripts/build)"
+    local key value
+    while IFS='=' read -r key value; do
+        [[ -z "$key" || "$key" == \#* ]] && continue
+        [[ "$key" =~ ^[A-Z_][A-Z0-9_]*$ ]] || fail "$1: not a KEY=VALUE line: $key"
+        printf -v "$key" '%s' "$value"
+    done <"$1"
 }
 
 # Polls a command ten times a second, for at most 30 s.
