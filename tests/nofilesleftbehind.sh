@@ -2,12 +2,13 @@
 # Runs the real program with an empty home folder, looks up a player through
 # the sample site, closes the window, and checks that nothing was written to
 # the home folder or the runtime folder.
-# Usage: nofilesleftbehind.sh PROGRAM SAMPLE_SITE
+# Usage: nofilesleftbehind.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
 program="$1"
 sample_site="$2"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+load_env "$3"
 
 work="$(mktemp -d)"
 use_empty_home "$work"
@@ -25,10 +26,9 @@ start_sample_site "$sample_site" "$site_log"
 program_pid=$!
 
 open_lookup_window "$program_pid"
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 
-# Click into the name box below the menu bar, which clears the placeholder.
-xdotool mousemove --sync $((X + 30)) $((Y + 15)) click 1
+# A click into the name box clears the placeholder.
+click_control "$WINDOW" txtUsername
 xdotool type --delay 10 "Ann Lee"
 xdotool key Return
 wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$site_log" || fail "the lookup did not reach the server"

@@ -1,6 +1,7 @@
 # Helpers for the scripts that run the real program: scripts/run, and on a
 # display of their own, driving it as a person would, the screenshots and the
-# tests that start the program. Sourced, not run; they use xdotool.
+# tests that start the program. Sourced, not run; they use xdotool and xwininfo.
+# shellcheck disable=SC2034 # The variables set here are for the scripts.
 
 # The windows' titles, as patterns for xdotool search.
 LOOKUP_TITLE='^Qel High Score Lookup$'
@@ -54,7 +55,9 @@ start_sample_site() {
     "$1" --port 0 --log >"$2" &
     SITE_PID=$!
     wait_for grep -q '^listening on' "$2" || fail "the sample site did not start"
-    export http_proxy="http://127.0.0.1:$(sed -n 's/^listening on //p' "$2")" no_proxy=""
+    local port
+    port="$(sed -n 's/^listening on //p' "$2")"
+    export http_proxy="http://127.0.0.1:$port" no_proxy=""
 }
 
 # Waits up to 30 s for the process PID to end; false if it is still running.
@@ -97,4 +100,35 @@ open_lookup_window() {
     xdotool windowactivate --sync "$WINDOW"
     wait_for bash -c "[[ \$(xdotool getwindowfocus) == $WINDOW ]]" ||
         fail "the lookup window has no focus"
+}
+
+# The window's top left corner on the screen as WINDOW_X and WINDOW_Y, and its
+# size as WINDOW_WIDTH and WINDOW_HEIGHT, without the frame; xdotool's own
+# geometry is off by the frame under openbox.
+window_geometry() {
+    local info
+    info="$(xwininfo -id "$1")"
+    WINDOW_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+    WINDOW_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+    WINDOW_WIDTH="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+    WINDOW_HEIGHT="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
+# window_geometry for the lookup window WINDOW, and the height of its menu bar
+# as MENU_BAR_HEIGHT: what the window is higher than its client area. Needs
+# layout.env loaded.
+lookup_geometry() {
+    window_geometry "$1"
+    MENU_BAR_HEIGHT=$((WINDOW_HEIGHT - LOOKUP_CLIENT_HEIGHT))
+}
+
+# Clicks the middle of the control NAME (txtUsername, cmdCompare, ...) of the
+# lookup window WINDOW, where its row in layout.env puts it. Needs layout.env
+# loaded.
+click_control() {
+    local key="LOOKUP_${2^^}"
+    local left="${key}_LEFT" top="${key}_TOP" width="${key}_WIDTH" height="${key}_HEIGHT"
+    lookup_geometry "$1"
+    xdotool mousemove --sync $((WINDOW_X + ${!left} + ${!width} / 2)) \
+        $((WINDOW_Y + MENU_BAR_HEIGHT + ${!top} + ${!height} / 2)) click 1
 }
