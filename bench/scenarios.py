@@ -1,6 +1,7 @@
 """The measures: each starts the program, the bare Qt program or Chromium,
 takes it through one scenario as a person would, and returns its figures."""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -162,17 +163,23 @@ class Bench:
         finally:
             launched.stop()
 
-    def first_page_chromium(self):
+    @contextlib.contextmanager
+    def chromium_showing(self, name):
+        """Chromium with a fresh profile, once it has loaded the page for
+        name; yields (launched, profile, when the page loaded)."""
         profile = self.new_profile()
         mark = self.site.loads.mark()
-        launched = Launched(self.chromium_args(profile, lookup_address(NAMES[0])),
+        launched = Launched(self.chromium_args(profile, lookup_address(name)),
                             self.chromium_env(profile), marker=profile)
         try:
-            loaded = self.site.wait_load(NAMES[0], mark)
-            return ms(loaded - launched.started)
+            yield launched, profile, self.site.wait_load(name, mark)
         finally:
             launched.stop()
             shutil.rmtree(profile, ignore_errors=True)
+
+    def first_page_chromium(self):
+        with self.chromium_showing(NAMES[0]) as (launched, _, loaded):
+            return ms(loaded - launched.started)
 
     def both_pages_program(self):
         launched = self.start(self.launch_program)
@@ -191,12 +198,7 @@ class Bench:
             launched.stop()
 
     def both_pages_chromium(self):
-        profile = self.new_profile()
-        mark = self.site.loads.mark()
-        launched = Launched(self.chromium_args(profile, lookup_address(NAMES[0])),
-                            self.chromium_env(profile), marker=profile)
-        try:
-            self.site.wait_load(NAMES[0], mark)
+        with self.chromium_showing(NAMES[0]) as (launched, profile, _):
             mark = self.site.loads.mark()
             second = subprocess.Popen(self.chromium_args(profile, lookup_address(NAMES[1])),
                                       env=self.chromium_env(profile), stdin=subprocess.DEVNULL,
@@ -204,9 +206,6 @@ class Bench:
             self.site.wait_load(NAMES[1], mark)
             second.wait(30)  # it hands the address to the running browser and ends
             return self.settled_figures(launched)
-        finally:
-            launched.stop()
-            shutil.rmtree(profile, ignore_errors=True)
 
     def settled_figures(self, launched):
         # Pages go on working for a while after their load event (garbage
