@@ -3,14 +3,19 @@
  * through the XTest extension, so that every time the bench reports comes
  * from one clock (CLOCK_MONOTONIC) and one vantage point.
  *
- * Prints one line per event on stdout:
- *   create <ns> <window>
+ * Prints "ready" once it watches, then a line per window mapped:
  *   map <ns> <frame> <client> <pid> <x> <y> <width> <height> <type> <title>
- *     A top-level window became viewable. <client> is the program's own
- *     window inside the window manager's frame, <x> <y> its position on the
- *     screen, <type> its _NET_WM_WINDOW_TYPE (normal, dialog, ... or none),
- *     <title> the rest of the line.
- *   unmap <ns> <frame>
+ *     A top-level window became viewable. <ns> is when the event reached
+ *     this program, <client> the program's own window inside the window
+ *     manager's frame, <x> <y> its position on the screen, <type> its
+ *     _NET_WM_WINDOW_TYPE (normal, dialog, ... or none), <title> the rest of
+ *     the line.
+ * A thread of its own, on a connection of its own, waits for nothing but
+ * those events and stamps each as it arrives, so that neither a command under
+ * way nor the questions asked about the window before it is reported delay
+ * the stamp. (A map event carries no server time, and the server's time
+ * counts whole milliseconds only.)
+ *
  * Reads one command per line on stdin and answers each with "ok <ns> ..."
  * once the X server has handled it:
  *   focus <window>          activates the window and gives it the focus
@@ -36,6 +41,8 @@
 
 #include <ctype.h>
 #include <errno.h>
+#include <poll.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -45,6 +52,14 @@
 
 static Display *dpy;
 static Window root;
+/* Maps as the watching thread saw them, for the main thread to report. */
+static int mapPipe[2];
+
+struct Mapped
+{
+    long long when;
+    Window frame;
+};
 static Atom atomWmState, atomNetWmName, atomUtf8, atomNetWmPid, atomNetWmType,
     atomNetActiveWindow;
 
@@ -366,10 +381,39 @@ static void command(char *line)
     }
 }
 
+/* Runs on a connection of its own: each event is stamped as soon as it can
+ * be read, and handed on. */
+static void *watchMaps(void *arg)
+{
+    Display *watch = arg;
+    const int fd = ConnectionNumber(watch);
+    for (;;) {
+        if (XEventsQueued(watch, QueuedAlready) == 0) {
+            struct pollfd ready = {.fd = fd, .events = POLLIN};
+            if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+                exit(1);
+        }
+        const long long when = now();
+        XEventsQueued(watch, QueuedAfterReading); /* what has arrived, without waiting */
+        while (XEventsQueued(watch, QueuedAlready) > 0) {
+            XEvent e;
+            XNextEvent(watch, &e);
+            if (e.type != MapNotify || e.xmap.event != root)
+                continue;
+            const struct Mapped mapped = {when, e.xmap.window};
+            if (write(mapPipe[1], &mapped, sizeof mapped) != sizeof mapped)
+                exit(1);
+        }
+    }
+    return NULL;
+}
+
 int main(void)
 {
+    XInitThreads();
     dpy = XOpenDisplay(NULL);
-    if (!dpy) {
+    Display *watch = XOpenDisplay(NULL);
+    if (!dpy || !watch) {
         fprintf(stderr, "cannot open the display\n");
         return 1;
     }
@@ -386,33 +430,32 @@ int main(void)
     atomNetWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
     atomNetWmType = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
     atomNetActiveWindow = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
-    XSync(dpy, False);
+    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+    XSync(watch, False);
+    pthread_t watcher;
+    if (pipe(mapPipe) != 0 || pthread_create(&watcher, NULL, watchMaps, watch) != 0) {
+        fprintf(stderr, "cannot start watching\n");
+        return 1;
+    }
     setvbuf(stdout, NULL, _IOLBF, 0);
-    printf("ready %lld\n", now());
+    printf("ready\n");
 
     char line[4096];
-    const int xfd = ConnectionNumber(dpy);
     for (;;) {
-        while (XPending(dpy)) {
-            XEvent e;
-            XNextEvent(dpy, &e);
-            const long long when = now();
-            if (e.type == MapNotify && e.xmap.event == root)
-                reportMap(when, e.xmap.window);
-            else if (e.type == CreateNotify && e.xcreatewindow.parent == root)
-                printf("create %lld 0x%lx\n", when, e.xcreatewindow.window);
-            else if (e.type == UnmapNotify && e.xunmap.event == root)
-                printf("unmap %lld 0x%lx\n", when, e.xunmap.window);
-        }
         fd_set fds;
         FD_ZERO(&fds);
-        FD_SET(xfd, &fds);
+        FD_SET(mapPipe[0], &fds);
         FD_SET(STDIN_FILENO, &fds);
-        if (select(xfd > STDIN_FILENO ? xfd + 1 : STDIN_FILENO + 1, &fds, NULL, NULL, NULL) < 0) {
+        const int highest = mapPipe[0] > STDIN_FILENO ? mapPipe[0] : STDIN_FILENO;
+        if (select(highest + 1, &fds, NULL, NULL, NULL) < 0) {
             if (errno == EINTR)
                 continue;
             return 1;
+        }
+        if (FD_ISSET(mapPipe[0], &fds)) {
+            struct Mapped mapped;
+            if (read(mapPipe[0], &mapped, sizeof mapped) == sizeof mapped)
+                reportMap(mapped.when, mapped.frame);
         }
         if (FD_ISSET(STDIN_FILENO, &fds)) {
             if (!fgets(line, sizeof line, stdin))

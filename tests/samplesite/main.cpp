@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <chrono>
+
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 #include <csignal>
@@ -15,6 +17,15 @@
 #endif
 
 namespace {
+
+// Nanoseconds on the steady clock, which on Linux is CLOCK_MONOTONIC: the
+// clock a benchmark's other tools read too.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
@@ -67,7 +78,12 @@ int main(int argc, char *argv[])
         QStringLiteral("BYTES:MS"));
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print each request's address."));
-    parser.addOptions({portOption, bindOption, throttleOption, logOption});
+    const QCommandLineOption eventsOption(
+        QStringLiteral("events"),
+        QStringLiteral("Have every page report its load event, and print \"request <ns> "
+                       "<address>\" for each request and \"loaded <ns> <address>\" for each "
+                       "page load, <ns> being the monotonic clock's nanoseconds."));
+    parser.addOptions({portOption, bindOption, throttleOption, logOption, eventsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -98,6 +114,17 @@ int main(int argc, char *argv[])
             return 2;
         }
         site.setThrottle(bytes, ms);
+    }
+    if (parser.isSet(eventsOption)) {
+        // Stamped as the site takes them in, before anything is sent back.
+        site.setMarkingLoads(true);
+        QObject::connect(&site, &SampleSite::requestReceived, &app,
+                         [&out](const QString &requested) {
+                             out << "request " << monotonicNs() << ' ' << requested << Qt::endl;
+                         });
+        QObject::connect(&site, &SampleSite::pageLoaded, &app, [&out](const QString &page) {
+            out << "loaded " << monotonicNs() << ' ' << page << Qt::endl;
+        });
     }
     if (parser.isSet(logOption)) {
         QObject::connect(&site, &SampleSite::requestReceived, &app,

@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -80,6 +81,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 204:
+        return "No Content";
     case 400:
         return "Bad Request";
     case 404:
@@ -259,6 +262,30 @@ QString SampleSite::downloadPath()
     return QStringLiteral("/~users/programming/peakboard/Peakboard.exe");
 }
 
+QString SampleSite::loadMarkPath()
+{
+    return QStringLiteral("/__page-loaded");
+}
+
+void SampleSite::setMarkingLoads(bool marking)
+{
+    m_markingLoads = marking;
+}
+
+QByteArray SampleSite::withLoadMark(const QByteArray &page, const QString &address)
+{
+    // The page's address goes along percent-encoded, which is safe inside a
+    // script's string; the count keeps each mark's address apart from the
+    // last one's, so no cache answers in the site's place.
+    const QByteArray script = "<script>addEventListener('load',function(){new Image().src='" +
+                              loadMarkPath().toUtf8() +
+                              "?page=" + QUrl::toPercentEncoding(address) +
+                              "&n=" + QByteArray::number(++m_marksSent) + "';});</script>\n";
+    QByteArray marked = page;
+    const qsizetype bodyEnd = marked.lastIndexOf("</body>");
+    return bodyEnd < 0 ? marked + script : marked.insert(bodyEnd, script);
+}
+
 QStringList SampleSite::samplePlayers()
 {
     QStringList names;
@@ -403,14 +430,6 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
         pathAndQuery = target;
     }
 
-    const QString recorded = QString::fromUtf8(address);
-    m_requests << recorded;
-    emit requestReceived(recorded);
-
-    auto it = m_connections.find(socket);
-    if (it == m_connections.end())
-        return;
-
     const qsizetype fragment = pathAndQuery.indexOf('#');
     if (fragment >= 0)
         pathAndQuery.truncate(fragment);
@@ -420,6 +439,18 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
     if (rawPath.isEmpty())
         rawPath = "/";
     const QString path = decoded(rawPath);
+
+    // A page's mark is the site's own traffic, not a request of the program's.
+    const bool loadMark = m_markingLoads && path == loadMarkPath();
+    const QString recorded = QString::fromUtf8(address);
+    if (!loadMark) {
+        m_requests << recorded;
+        emit requestReceived(recorded);
+    }
+
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
 
     if (m_stalled.contains(path)) {
         it->stalled = true;
@@ -463,7 +494,16 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
         return;
     }
 
-    send(socket, answer(path, query), isHead, isHead ? -1 : m_cutOff.value(path, -1), keepAlive);
+    if (loadMark) {
+        emit pageLoaded(queryValue(query, QStringLiteral("page")));
+        send(socket, Response{204, QByteArray(), "Cache-Control: no-store\r\n", QByteArray()},
+             false, -1, keepAlive);
+        return;
+    }
+    Response response = answer(path, query);
+    if (m_markingLoads && response.contentType.startsWith("text/html"))
+        response.body = withLoadMark(response.body, recorded);
+    send(socket, response, isHead, isHead ? -1 : m_cutOff.value(path, -1), keepAlive);
 }
 
 SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &query) const
@@ -545,8 +585,11 @@ void SampleSite::send(QTcpSocket *socket, const Response &response, bool headOnl
 
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                        reasonPhrase(response.status) + "\r\n";
-    bytes += "Content-Type: " + response.contentType + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    // A response with no content says nothing about it.
+    if (response.status != 204) {
+        bytes += "Content-Type: " + response.contentType + "\r\n";
+        bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    }
     bytes += response.extraHeaders;
     bytes += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     bytes += "\r\n";

@@ -52,16 +52,23 @@ public:
     // Sends output in chunks of bytesPerChunk with msBetweenChunks between
     // them, so a download's progress is visible. 0 turns this off.
     void setThrottle(qint64 bytesPerChunk, int msBetweenChunks);
+    // While on, every HTML page ends with a script that asks for
+    // loadMarkPath() once the page's load event has fired; the site answers
+    // that itself and emits pageLoaded instead of recording a request.
+    void setMarkingLoads(bool marking);
 
     static QByteArray downloadBytes();
     static QString lookupPath();
     static QString updateNotesPath();
     static QString downloadPath();
+    static QString loadMarkPath();
     // Names that have a score table on the lookup page.
     static QStringList samplePlayers();
 
 signals:
     void requestReceived(const QString &address);
+    // A page served while marking loads has loaded; address is its request's.
+    void pageLoaded(const QString &address);
 
 private:
     struct Connection
@@ -87,6 +94,7 @@ private:
     void readFrom(QTcpSocket *socket);
     void handleRequest(QTcpSocket *socket, const QByteArray &head);
     Response answer(const QString &path, const QByteArray &query) const;
+    QByteArray withLoadMark(const QByteArray &page, const QString &address);
     void send(QTcpSocket *socket, const Response &response, bool headOnly, qint64 cutOff,
               bool keepAlive);
     void writeOutput(QTcpSocket *socket);
@@ -102,4 +110,6 @@ private:
     QHash<QString, qint64> m_cutOff;
     qint64 m_bytesPerChunk = 0;
     int m_msBetweenChunks = 0;
+    bool m_markingLoads = false;
+    quint64 m_marksSent = 0;
 };

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -56,6 +57,16 @@ bool responseArrived(QTcpSocket &socket, QByteArray &buffer, bool headOnly)
     return parseResponse(buffer, headOnly);
 }
 
+// The address a marked page asks for once its load event has fired, or an
+// empty one when the page carries no such script at its end.
+QByteArray loadMarkOf(const QByteArray &page)
+{
+    static const QRegularExpression script(
+        QStringLiteral("<script>addEventListener\\('load',function\\(\\)\\{new "
+                       "Image\\(\\)\\.src='([^']*)';\\}\\);</script>\\n</body>\\n</html>\\n$"));
+    return script.match(QString::fromUtf8(page)).captured(1).toUtf8();
+}
+
 RawResponse takeResponse(QByteArray &buffer, bool headOnly)
 {
     RawResponse response;
@@ -88,6 +99,10 @@ private slots:
     void stalledRequestIsLetGoWhenTheClientCloses();
     void rawSocketKeepAlive();
     void refusingSiteIsDownUntilItIsBack();
+    void marksEachPageLoad_data();
+    void marksEachPageLoad();
+    void marksOnlyPages();
+    void marksNothingUnlessAsked();
 
 private:
     // Requests go through the site as a proxy, so they arrive in proxy form.
@@ -466,6 +481,89 @@ void TestSampleSite::refusingSiteIsDownUntilItIsBack()
     QTRY_VERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(serverBase + "/")});
+}
+
+void TestSampleSite::marksEachPageLoad_data()
+{
+    QTest::addColumn<QByteArray>("target");
+
+    const QByteArray lookup = SampleSite::lookupPath().toUtf8() + "?name=";
+    QTest::newRow("scores") << lookup + "Ann%20Lee";
+    QTest::newRow("reserved characters") << lookup + "x%26y%23z";
+    QTest::newRow("no such player") << lookup + "Nobody";
+    QTest::newRow("update notes") << SampleSite::updateNotesPath().toUtf8();
+    QTest::newRow("home page") << QByteArray("/");
+    QTest::newRow("not found") << QByteArray("/~users/none.htm");
+}
+
+void TestSampleSite::marksEachPageLoad()
+{
+    QFETCH(QByteArray, target);
+
+    m_site->setMarkingLoads(true);
+    const QByteArray address = serverBase + target;
+    QSignalSpy received(m_site.get(), &SampleSite::requestReceived);
+    QSignalSpy loaded(m_site.get(), &SampleSite::pageLoaded);
+
+    // Served twice, the page carries a mark of its own each time.
+    QByteArrayList marks;
+    for (int i = 0; i < 2; ++i) {
+        QNetworkReply *page = fetch(*m_manager, address);
+        QTRY_VERIFY(page->isFinished());
+        const QByteArray body = page->readAll();
+        QCOMPARE(page->rawHeader("Content-Length").toLongLong(), body.size());
+        const QByteArray mark = loadMarkOf(body);
+        QVERIFY2(mark.startsWith(SampleSite::loadMarkPath().toUtf8() + '?'), body.constData());
+        marks << mark;
+    }
+    QVERIFY(marks.at(0) != marks.at(1));
+    QVERIFY(loaded.isEmpty());
+
+    // What each page's script asks for, as a page resolves it.
+    for (const QByteArray &mark : std::as_const(marks)) {
+        QNetworkReply *reply = fetch(*m_manager, serverBase + mark);
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
+        QCOMPARE(reply->rawHeader("Cache-Control"), QByteArray("no-store"));
+    }
+    QCOMPARE(loaded.count(), 2);
+    QCOMPARE(loaded.at(0).at(0).toString(), QString::fromUtf8(address));
+    QCOMPARE(loaded.at(1).at(0).toString(), QString::fromUtf8(address));
+    // The marks are the site's own traffic, not requests.
+    QCOMPARE(received.count(), 2);
+    QCOMPARE(m_site->requests(), QStringList(2, QString::fromUtf8(address)));
+}
+
+void TestSampleSite::marksOnlyPages()
+{
+    m_site->setMarkingLoads(true);
+
+    QNetworkReply *reply = fetch(*m_manager, serverBase + SampleSite::downloadPath().toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QVERIFY(reply->readAll() == SampleSite::downloadBytes());
+}
+
+void TestSampleSite::marksNothingUnlessAsked()
+{
+    QSignalSpy loaded(m_site.get(), &SampleSite::pageLoaded);
+    const QByteArray page = serverBase + SampleSite::lookupPath().toUtf8() + "?name=Ann%20Lee";
+    QNetworkReply *reply = fetch(*m_manager, page);
+    QTRY_VERIFY(reply->isFinished());
+    const QByteArray body = reply->readAll();
+    QVERIFY(body.contains("</table>\n</body>"));
+    QVERIFY(loadMarkOf(body).isEmpty());
+
+    // Without marking the mark's address is a page like any other: not there.
+    const QByteArray mark = serverBase + SampleSite::loadMarkPath().toUtf8() +
+                            "?page=" + QUrl::toPercentEncoding(QString::fromUtf8(page)) + "&n=1";
+    QNetworkReply *markReply = fetch(*m_manager, mark);
+    QTRY_VERIFY(markReply->isFinished());
+    QCOMPARE(markReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    QVERIFY(loaded.isEmpty());
+    QCOMPARE(m_site->requests(), (QStringList{QString::fromUtf8(page), QString::fromUtf8(mark)}));
 }
 
 QTEST_GUILESS_MAIN(TestSampleSite)
