@@ -1,14 +1,37 @@
 """Where the bench clicks and types in the lookup window, in pixels.
 
-The one place the bench knows the window's layout: a change to the layout
-table shows up here.
+The numbers come from layout.env, which the build writes from the lookup
+window's layout table, so the bench follows any change to the table.
 """
 
-CLIENT_HEIGHT = 7095 // 15  # the lookup window's client area, below the menu bar
-COMPARE_MIN_WIDTH = 500  # the window is about 520 px wide with the compare panel open
-NAME_BOX = (8, 8)  # txtUsername's top left corner
-NAME_BOX_2 = (264, 8)  # txtUsername2's, once the compare panel is open
-NAME_BOX_SIZE = (121, 19)
-COMPARE_BUTTON = (184 + 20, 8 + 8)  # inside the Compare button
+import os
+
+
+def _read(path):
+    values = {}
+    with open(path) as lines:
+        for line in lines:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                key, value = line.split("=", 1)
+                values[key] = int(value)
+    return values
+
+
+# scripts/bench builds into one folder: the program in bin/, layout.env at the top.
+_ENV = _read(os.environ.get("QELHS_LAYOUT_ENV", "layout.env"))
+
+
+def _corner(name):
+    return (_ENV["LOOKUP_%s_LEFT" % name], _ENV["LOOKUP_%s_TOP" % name])
+
+
+CLIENT_HEIGHT = _ENV["LOOKUP_CLIENT_HEIGHT"]  # the client area, below the menu bar
+COMPARE_MIN_WIDTH = _ENV["LOOKUP_EXPANDED_MIN_WIDTH"]  # narrowest client area with both panels
+NAME_BOX = _corner("TXTUSERNAME")
+NAME_BOX_2 = _corner("TXTUSERNAME2")
+NAME_BOX_SIZE = (_ENV["LOOKUP_TXTUSERNAME_WIDTH"], _ENV["LOOKUP_TXTUSERNAME_HEIGHT"])
+COMPARE_BUTTON = (_ENV["LOOKUP_CMDCOMPARE_LEFT"] + _ENV["LOOKUP_CMDCOMPARE_WIDTH"] // 2,
+                  _ENV["LOOKUP_CMDCOMPARE_TOP"] + _ENV["LOOKUP_CMDCOMPARE_HEIGHT"] // 2)
 # The window's outer size until the first start-up has measured it.
-WINDOW_SIZE = (257, CLIENT_HEIGHT + 24)
+WINDOW_SIZE = (_ENV["LOOKUP_CLIENT_WIDTH"], CLIENT_HEIGHT + 24)
