@@ -5,14 +5,15 @@
 // adapters, the windows under test, and ways to look into pages and into the
 // windows that downloads open.
 
-#include "app/settings.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/webenginepluginloader.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
-#include "platform/pluginwebviewfactory.h"
-#include "platform/webviewhost.h"
 #include "samplesite.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
+#include "widgets/webviewhost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -212,7 +213,7 @@ protected:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
                           Qt::LeftButton);
 
-        const QString address = frmUpdate::downloadAddress(Settings::serverHost());
+        const QString address = ServerAddress::download(Settings::serverHost());
         QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
         const QString offered =
             QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
@@ -224,13 +225,13 @@ protected:
             QVERIFY(m_download);
         }
         // The download does not take the view away from the notes.
-        QCOMPARE(view->url(), QUrl(frmUpdate::updateNotesAddress(Settings::serverHost())));
+        QCOMPARE(view->url(), QUrl(ServerAddress::updateNotes(Settings::serverHost())));
     }
 
     QString downloadStatus() const { return EngineTest::downloadStatusIn(m_downloadWindow); }
 
     SampleSite m_site;
-    RecordingMessageBox m_messages;
+    RecordingMessages m_messages;
     RecordingBrowserLauncher m_browser;
     RecordingSaveDialog m_saveDialog;
     RecordingErrorReporter m_errors;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/processsetup.h"
+#include "desktop/processsetup.h"
 
 #include <QApplication>
 #include <QStandardPaths>

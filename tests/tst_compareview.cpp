@@ -1,8 +1,8 @@
 #include "fakes/lookupwindowfixture.h"
 #include "lookup_window/comparewidth.h"
-#include "lookup_window/namebox.h"
-#include "platform/webviewhost.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
+#include "widgets/webviewhost.h"
 
 #include <QMenuBar>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "app/settings.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/systemcolors.h"
 #include "fakes/lookupwindowfixture.h"
-#include "lookup_window/lookupaddress.h"
 #include "lookup_window/lookuplayout.h"
-#include "lookup_window/namebox.h"
-#include "platform/systemcolors.h"
-#include "platform/webviewhost.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
+#include "widgets/webviewhost.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -90,7 +90,7 @@ QList<Navigation> TestLookupWindow::navigationsSinceStart() const
 
 static QString lookup(const QString &name)
 {
-    return LookupAddress::forName(Settings::serverHost(), name);
+    return ServerAddress::lookup(Settings::serverHost(), name);
 }
 
 void TestLookupWindow::shouldShowCreditMessageBeforeTheWindowThenBlankBothViews()

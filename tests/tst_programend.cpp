@@ -2,8 +2,8 @@
 // adapters, and checks when the process ends.
 
 #include "app/application.h"
+#include "desktop/processsetup.h"
 #include "fakes/fakeplatform.h"
-#include "platform/processsetup.h"
 #include "update_window/frmupdate.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
-#include "app/settings.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/shellbrowserlauncher.h"
 #include "fakes/lookupwindowfixture.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
@@ -105,7 +107,7 @@ void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()
 
 void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
 {
-    const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
+    const QString notes = ServerAddress::updateNotes(Settings::serverHost());
     item("mnuUpdate")->trigger();
     QPointer<frmUpdate> window = m_fixture->updateWindow.window();
     QVERIFY(window && window->isVisible());

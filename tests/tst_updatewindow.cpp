@@ -1,10 +1,12 @@
-#include "app/settings.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
 #include "fakes/fakeplatform.h"
-#include "platform/shapes.h"
-#include "platform/webviewhost.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
+#include "widgets/lineshape.h"
+#include "widgets/rectangleshape.h"
+#include "widgets/webviewhost.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,8 +45,8 @@ private:
     std::unique_ptr<UpdateWindowInstance> m_instance;
 };
 
-static const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
-static const QString download = frmUpdate::downloadAddress(Settings::serverHost());
+static const QString notes = ServerAddress::updateNotes(Settings::serverHost());
+static const QString download = ServerAddress::download(Settings::serverHost());
 
 void TestUpdateWindow::init()
 {

@@ -1,12 +1,12 @@
 #include "app/application.h"
-#include "app/runtimeerror.h"
-#include "platform/browserlauncher.h"
-#include "platform/cursorblinktimeout.h"
-#include "platform/messagebox.h"
-#include "platform/platform.h"
-#include "platform/pluginwebviewfactory.h"
-#include "platform/processsetup.h"
-#include "platform/savedialog.h"
+#include "app/fatalerrorreporter.h"
+#include "desktop/cursorblinktimeout.h"
+#include "desktop/desktopmessages.h"
+#include "desktop/desktopsavedialog.h"
+#include "desktop/processsetup.h"
+#include "desktop/shellbrowserlauncher.h"
+#include "desktop/webenginepluginloader.h"
+#include "platform.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     const CursorBlinkTimeout cursorBlink;
 
     FatalErrorReporter errors(Application::title());
-    DesktopMessageBox messages(Application::title());
+    DesktopMessages messages(Application::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     PluginWebViewFactory webViews(PluginWebViewFactory::defaultSearchDirs(),

@@ -1,17 +1,17 @@
 #include "frmqelhs.h"
 
-#include "app/settings.h"
+#include "browserlauncher.h"
 #include "comparewidth.h"
-#include "lookupaddress.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/systemcolors.h"
 #include "lookuplayout.h"
-#include "namebox.h"
-#include "platform/browserlauncher.h"
-#include "platform/messagebox.h"
-#include "platform/systemcolors.h"
-#include "platform/twips.h"
-#include "platform/webview.h"
-#include "platform/webviewhost.h"
+#include "messages.h"
 #include "update_window/updatewindowinstance.h"
+#include "webview.h"
+#include "widgets/namebox.h"
+#include "widgets/twips.h"
+#include "widgets/webviewhost.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -189,7 +189,7 @@ void frmQelHS::prepareToShow()
 void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)
 {
     const QString name = nameBox->text();
-    webView->navigate(LookupAddress::forName(Settings::serverHost(), name));
+    webView->navigate(ServerAddress::lookup(Settings::serverHost(), name));
 }
 
 void frmQelHS::clearPlaceholder(NameBox *nameBox)
@@ -281,8 +281,7 @@ void frmQelHS::mnuValtrio_Click()
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(QStringLiteral("explorer"),
-             QStringLiteral("http://") + Settings::serverHost() + QStringLiteral(":81"));
+    openSite(QStringLiteral("explorer"), ServerAddress::site(Settings::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()

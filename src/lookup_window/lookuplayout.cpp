@@ -1,6 +1,6 @@
 #include "lookuplayout.h"
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 namespace LookupLayout {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formlayout.h"
+#include "widgets/formlayout.h"
 
 #include <QString>
 

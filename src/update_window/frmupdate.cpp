@@ -1,10 +1,12 @@
 #include "frmupdate.h"
 
-#include "app/settings.h"
-#include "platform/formlayout.h"
-#include "platform/shapes.h"
-#include "platform/twips.h"
-#include "platform/webviewhost.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "widgets/formlayout.h"
+#include "widgets/lineshape.h"
+#include "widgets/rectangleshape.h"
+#include "widgets/twips.h"
+#include "widgets/webviewhost.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -122,26 +124,14 @@ void frmUpdate::buildControls()
     Shape1->setAccessibleDescription(tr("The white banner behind the thanks"));
 }
 
-QString frmUpdate::updateNotesAddress(const QString &serverHost)
-{
-    return QStringLiteral("http://") + serverHost +
-           QStringLiteral(":81/~users/programming/peakboard/updates.htm");
-}
-
-QString frmUpdate::downloadAddress(const QString &serverHost)
-{
-    return QStringLiteral("http://") + serverHost +
-           QStringLiteral(":81/~users/programming/peakboard/Peakboard.exe");
-}
-
 void frmUpdate::Form_Load()
 {
-    wb->navigate(updateNotesAddress(Settings::serverHost()));
+    wb->navigate(ServerAddress::updateNotes(Settings::serverHost()));
 }
 
 void frmUpdate::cmdUpdate_Click()
 {
-    wb->navigate(downloadAddress(Settings::serverHost()));
+    wb->navigate(ServerAddress::download(Settings::serverHost()));
 }
 
 void frmUpdate::cmdClose_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "platform.h"
 
 #include <QWidget>
 
@@ -22,9 +22,6 @@ public:
 
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
-
-    static QString updateNotesAddress(const QString &serverHost);
-    static QString downloadAddress(const QString &serverHost);
 
 private Q_SLOTS:
     void cmdUpdate_Click();

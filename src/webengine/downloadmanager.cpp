@@ -1,7 +1,7 @@
 #include "downloadmanager.h"
 
 #include "downloadwidget.h"
-#include "platform/savedialog.h"
+#include "savedialog.h"
 
 #include <QDir>
 #include <QFile>

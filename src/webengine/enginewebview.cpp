@@ -1,7 +1,7 @@
 #include "enginewebview.h"
 
 #include "guardedpage.h"
-#include "platform/webengineplugin.h"
+#include "webengineplugin.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/webview.h"
+#include "webview.h"
 
 #include <QWebEnginePage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/webengineplugin.h"
+#include "webengineplugin.h"
 
 #include <QObject>
 #include <QPointer>

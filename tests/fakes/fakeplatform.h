@@ -2,12 +2,12 @@
 
 // Recording stand-ins for the platform's adapters, for tests of windows.
 
-#include "platform/browserlauncher.h"
-#include "platform/errorreporter.h"
-#include "platform/messagebox.h"
-#include "platform/platform.h"
-#include "platform/savedialog.h"
-#include "platform/webview.h"
+#include "browserlauncher.h"
+#include "errorreporter.h"
+#include "messages.h"
+#include "platform.h"
+#include "savedialog.h"
+#include "webview.h"
 
 #include <QList>
 #include <QPair>
@@ -67,7 +67,7 @@ public:
     std::function<void(QWidget *)> onNavigate;
 };
 
-class RecordingMessageBox : public MessageBox
+class RecordingMessages : public Messages
 {
 public:
     void inform(const QString &text, const std::function<void()> &whileShown) override
@@ -136,7 +136,7 @@ public:
 struct FakePlatform
 {
     RecordingWebViewFactory webViews;
-    RecordingMessageBox messages;
+    RecordingMessages messages;
     RecordingBrowserLauncher browser;
     RecordingErrorReporter errors;
 

@@ -1,4 +1,4 @@
-#include "pluginwebviewfactory.h"
+#include "webenginepluginloader.h"
 
 #include <QCoreApplication>
 #include <QDir>

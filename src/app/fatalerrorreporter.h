@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/errorreporter.h"
+#include "errorreporter.h"
 
 // The one place that reports a failure the program cannot go on from: a
 // message box with the reason, then the process ends with a failure status.

@@ -1,4 +1,4 @@
-#include "runtimeerror.h"
+#include "fatalerrorreporter.h"
 
 #include <QMessageBox>
 

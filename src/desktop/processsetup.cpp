@@ -34,10 +34,9 @@ void configureRendering()
     // lookup. On Linux the engine would also keep a second zygote for helpers
     // that run without a sandbox; the GPU and network services run inside
     // the program, so nothing would use it.
-    setDefault("QTWEBENGINE_CHROMIUM_FLAGS",
-               "--renderer-process-limit=1 --js-flags=--lite-mode"
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--renderer-process-limit=1 --js-flags=--lite-mode"
 #if defined(Q_OS_LINUX)
-               " --no-unsandboxed-zygote"
+                                             " --no-unsandboxed-zygote"
 #endif
     );
 }

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "desktopmessages.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -35,12 +35,12 @@ private:
 
 } // namespace
 
-DesktopMessageBox::DesktopMessageBox(const QString &title)
+DesktopMessages::DesktopMessages(const QString &title)
     : m_title(title)
 {
 }
 
-void DesktopMessageBox::inform(const QString &text, const std::function<void()> &whileShown)
+void DesktopMessages::inform(const QString &text, const std::function<void()> &whileShown)
 {
     QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
     if (whileShown)
@@ -48,7 +48,7 @@ void DesktopMessageBox::inform(const QString &text, const std::function<void()> 
     box.exec();
 }
 
-void DesktopMessageBox::warn(QWidget *parent, const QString &text)
+void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, m_title, text);
 }

@@ -1,9 +1,9 @@
-#include "lookup_window/lookupaddress.h"
+#include "config/serveraddress.h"
 
 #include <QTest>
 #include <QUrl>
 
-class TestLookupAddress : public QObject
+class TestServerAddress : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ static const QString host = QStringLiteral("games.valtrio.example");
 static const QString prefix =
     QStringLiteral("http://games.valtrio.example:81/~users/designs/peakboardpg.php?name=");
 
-void TestLookupAddress::shouldEncodeNameAsQueryValue_data()
+void TestServerAddress::shouldEncodeNameAsQueryValue_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("encoded");
@@ -50,12 +50,12 @@ void TestLookupAddress::shouldEncodeNameAsQueryValue_data()
                                          << "a%2Fb%5Cc";
 }
 
-void TestLookupAddress::shouldEncodeNameAsQueryValue()
+void TestServerAddress::shouldEncodeNameAsQueryValue()
 {
     QFETCH(QString, name);
     QFETCH(QString, encoded);
 
-    const QString address = LookupAddress::forName(host, name);
+    const QString address = ServerAddress::lookup(host, name);
     QCOMPARE(address, prefix + encoded);
 
     // What the server decodes from the query value is the name as typed.
@@ -64,13 +64,13 @@ void TestLookupAddress::shouldEncodeNameAsQueryValue()
     QCOMPARE(QUrl::fromPercentEncoding(value.toLatin1()), name);
 }
 
-void TestLookupAddress::shouldStartWithTheFixedPrefix()
+void TestServerAddress::shouldStartWithTheFixedPrefix()
 {
-    QCOMPARE(LookupAddress::prefix(QStringLiteral("scores.example.org")),
+    QCOMPARE(ServerAddress::lookupPrefix(QStringLiteral("scores.example.org")),
              QStringLiteral("http://scores.example.org:81/~users/designs/peakboardpg.php?name="));
-    QCOMPARE(LookupAddress::forName(QStringLiteral("scores.example.org"), QString()),
-             LookupAddress::prefix(QStringLiteral("scores.example.org")));
+    QCOMPARE(ServerAddress::lookup(QStringLiteral("scores.example.org"), QString()),
+             ServerAddress::lookupPrefix(QStringLiteral("scores.example.org")));
 }
 
-QTEST_APPLESS_MAIN(TestLookupAddress)
-#include "tst_lookupaddress.moc"
+QTEST_APPLESS_MAIN(TestServerAddress)
+#include "tst_serveraddress.moc"

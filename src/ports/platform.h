@@ -2,7 +2,7 @@
 
 class BrowserLauncher;
 class ErrorReporter;
-class MessageBox;
+class Messages;
 class WebViewFactory;
 
 // What a window needs of the platform. main() hands the real adapters in;
@@ -10,7 +10,7 @@ class WebViewFactory;
 struct Platform
 {
     WebViewFactory &webViews;
-    MessageBox &messages;
+    Messages &messages;
     BrowserLauncher &browser;
     ErrorReporter &errors;
 };

@@ -1,4 +1,4 @@
-#include "savedialog.h"
+#include "desktopsavedialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "browserlauncher.h"
+#include "shellbrowserlauncher.h"
 
 #include <QProcess>
 

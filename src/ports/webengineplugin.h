@@ -3,7 +3,7 @@
 #include <QtPlugin>
 
 class BrowserLauncher;
-class MessageBox;
+class Messages;
 class SaveDialog;
 class WebView;
 class QWidget;
@@ -13,7 +13,7 @@ class QWidget;
 struct WebViewServices
 {
     BrowserLauncher &browser;
-    MessageBox &messages;
+    Messages &messages;
     SaveDialog &saveDialog;
 };
 
