@@ -119,15 +119,15 @@ protected:
         QVERIFY(m_site.listen());
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
-        m_webViews = std::make_unique<PluginWebViewFactory>(
+        m_webEngine = std::make_unique<WebEnginePluginLoader>(
             QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
             WebViewServices{m_browser, m_messages, m_saveDialog});
         QString error;
-        QVERIFY2(m_webViews->prepare(&error), qPrintable(error));
+        QVERIFY2(m_webEngine->load(&error), qPrintable(error));
     }
 
     // The profile goes with the plugin, after every page.
-    void stopEngine() { m_webViews.reset(); }
+    void stopEngine() { m_webEngine.reset(); }
 
     void startTest()
     {
@@ -159,7 +159,7 @@ protected:
                  qPrintable(m_messages.warnings.join(QLatin1Char('\n'))));
     }
 
-    Platform platform() { return Platform{*m_webViews, m_messages, m_browser, m_errors}; }
+    Platform platform() { return Platform{*m_webEngine, m_messages, m_browser, m_errors}; }
 
     // Requests for pages, leaving out the engine's own favicon requests.
     QStringList pageRequests() const
@@ -235,7 +235,7 @@ protected:
     RecordingBrowserLauncher m_browser;
     RecordingSaveDialog m_saveDialog;
     RecordingErrorReporter m_errors;
-    std::unique_ptr<PluginWebViewFactory> m_webViews;
+    std::unique_ptr<WebEnginePluginLoader> m_webEngine;
 
     std::unique_ptr<UpdateWindowInstance> m_updateWindow;
     QPointer<frmQelHS> m_lookupWindow;

@@ -135,7 +135,7 @@ void TestCompareView::shouldKeepTheComparePanelWhileCollapsed()
     QTest::keyClicks(box, QStringLiteral("Grimbold"));
     QTest::keyClick(box, Qt::Key_Return);
     const int navigations = m_fakes->webViews.navigations.size();
-    WebView *page = view->view();
+    QWidget *page = view->view();
 
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
     menuCompare()->trigger();

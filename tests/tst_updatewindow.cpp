@@ -183,7 +183,7 @@ void TestUpdateWindow::shouldFollowTheTabOrderFromUpdate()
     openWindow();
     auto focusedControl = [] {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("wbView"))
+            if (!w->objectName().isEmpty())
                 return w->objectName();
         }
         return QString();

@@ -130,7 +130,7 @@ void TestWebEngine::cleanup()
 
 QWebEngineView *TestWebEngine::openStandaloneView()
 {
-    m_host = std::make_unique<WebViewHost>(*m_webViews, m_errors, nullptr);
+    m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
     m_host->setObjectName(QStringLiteral("standalone"));
     m_host->resize(400, 300);
     if (!m_host->createView())
@@ -145,7 +145,7 @@ void TestWebEngine::lookUpInStandaloneView(const QString &name, QWebEngineView *
 {
     view = openStandaloneView();
     QVERIFY(view);
-    m_host->view()->navigate(ServerAddress::lookup(Settings::serverHost(), name));
+    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), name));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
 }
 
@@ -473,7 +473,7 @@ void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
     QCOMPARE(pageRequests(), QStringList(4, address));
 
     // A new lookup starts the count afresh.
-    m_host->view()->navigate(address);
+    m_host->navigate(address);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     QVERIFY(killRenderer(view->page()));

@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     DesktopMessages messages(Application::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
-    PluginWebViewFactory webViews(PluginWebViewFactory::defaultSearchDirs(),
-                                  {browser, messages, saveDialog});
-    const Platform platform{webViews, messages, browser, errors};
+    WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),
+                                    {browser, messages, saveDialog});
+    const Platform platform{webEngine, messages, browser, errors};
     return Application::run(platform);
 }

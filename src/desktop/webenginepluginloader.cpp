@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 
-PluginWebViewFactory::PluginWebViewFactory(const QStringList &searchDirs,
-                                           const WebViewServices &services)
+WebEnginePluginLoader::WebEnginePluginLoader(const QStringList &searchDirs,
+                                             const WebViewServices &services)
     : m_searchDirs(searchDirs)
     , m_services(services)
 {
 }
 
-PluginWebViewFactory::~PluginWebViewFactory()
+WebEnginePluginLoader::~WebEnginePluginLoader()
 {
     // The engine's profile must go while the application object still exists,
     // not when the library is unloaded at exit.
@@ -18,31 +18,27 @@ PluginWebViewFactory::~PluginWebViewFactory()
         m_loader->unload();
 }
 
-QString PluginWebViewFactory::pluginBaseName()
+QString WebEnginePluginLoader::pluginBaseName()
 {
     return QStringLiteral("qelhs_webengine");
 }
 
-QStringList PluginWebViewFactory::defaultSearchDirs()
+QStringList WebEnginePluginLoader::defaultSearchDirs()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {programDir, QDir::cleanPath(programDir + QLatin1Char('/') +
                                         QStringLiteral(QELHS_PLUGIN_RELATIVE_DIR))};
 }
 
-bool PluginWebViewFactory::prepare(QString *error)
+WebViewFactory *WebEnginePluginLoader::load(QString *error)
 {
     if (!m_plugin && m_error.isEmpty()) {
         QStringList tried;
         for (const QString &dir : std::as_const(m_searchDirs)) {
             auto loader =
                 std::make_unique<QPluginLoader>(dir + QLatin1Char('/') + pluginBaseName());
-            if (!loader->load()) {
-                tried << loader->errorString();
-                continue;
-            }
-            QObject *root = loader->instance();
-            auto *plugin = qobject_cast<WebEnginePlugin *>(root);
+            auto *plugin =
+                loader->load() ? qobject_cast<WebEnginePlugin *>(loader->instance()) : nullptr;
             if (!plugin) {
                 tried << loader->errorString();
                 continue;
@@ -53,18 +49,13 @@ bool PluginWebViewFactory::prepare(QString *error)
             break;
         }
         if (!m_plugin)
-            m_error = QCoreApplication::translate("PluginWebViewFactory",
+            m_error = QCoreApplication::translate("WebEnginePluginLoader",
                                                   "The web view component could not be loaded: %1")
-                          .arg(tried.isEmpty() ? QStringLiteral("no plugin folder")
+                          .arg(tried.isEmpty() ? QCoreApplication::translate(
+                                                     "WebEnginePluginLoader", "no plugin folder")
                                                : tried.join(QStringLiteral("; ")));
     }
     if (!m_plugin && error)
         *error = m_error;
-    return m_plugin != nullptr;
-}
-
-WebView *PluginWebViewFactory::createView(QWidget *parent)
-{
-    Q_ASSERT(m_plugin);
-    return m_plugin->createView(parent);
+    return m_plugin;
 }

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "webengineloader.h"
 #include "webengineplugin.h"
-#include "webview.h"
 
 #include <QPluginLoader>
 #include <QStringList>
 
 #include <memory>
 
-// Loads the web engine plugin on first need and makes views with it.
-class PluginWebViewFactory final : public WebViewFactory
+// Loads the web engine plugin, once, from the first folder that has it.
+class WebEnginePluginLoader final : public WebEngineLoader
 {
 public:
     // searchDirs: the folders to look for the plugin in, in order.
-    PluginWebViewFactory(const QStringList &searchDirs, const WebViewServices &services);
-    ~PluginWebViewFactory() override;
+    WebEnginePluginLoader(const QStringList &searchDirs, const WebViewServices &services);
+    ~WebEnginePluginLoader() override;
 
-    bool prepare(QString *error) override;
-    WebView *createView(QWidget *parent) override;
+    WebViewFactory *load(QString *error) override;
 
-    // The folders where the program's own plugin is found: beside the program
-    // when run from the build tree, and the installed plugin folder.
+    // Beside the program when run from the build tree, then the installed
+    // plugin folder.
     static QStringList defaultSearchDirs();
     static QString pluginBaseName();
 

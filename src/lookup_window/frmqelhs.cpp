@@ -8,7 +8,7 @@
 #include "lookuplayout.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
-#include "webview.h"
+#include "webengineloader.h"
 #include "widgets/namebox.h"
 #include "widgets/twips.h"
 #include "widgets/webviewhost.h"
@@ -48,8 +48,8 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , cmdCompare(new QPushButton(m_client))
     , cmdGet(new QPushButton(m_client))
     , txtUsername(new NameBox(m_client))
-    , wbHS(new WebViewHost(platform.webViews, platform.errors, m_client))
-    , wbc1(new WebViewHost(platform.webViews, platform.errors, m_client))
+    , wbHS(new WebViewHost(platform.webEngine, platform.errors, m_client))
+    , wbc1(new WebViewHost(platform.webEngine, platform.errors, m_client))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -167,7 +167,7 @@ void frmQelHS::Form_Load()
     // show as soon as the message is dismissed. Should it fail to load, the
     // first navigation below reports why.
     m_platform.messages.inform(creditMessage(), [this] {
-        if (m_platform.webViews.prepare(nullptr)) {
+        if (m_platform.webEngine.load(nullptr)) {
             wbc1->createView();
             wbHS->createView();
         }

@@ -3,13 +3,13 @@
 class BrowserLauncher;
 class ErrorReporter;
 class Messages;
-class WebViewFactory;
+class WebEngineLoader;
 
 // What a window needs of the platform. main() hands the real adapters in;
 // tests hand in recording ones.
 struct Platform
 {
-    WebViewFactory &webViews;
+    WebEngineLoader &webEngine;
     Messages &messages;
     BrowserLauncher &browser;
     ErrorReporter &errors;

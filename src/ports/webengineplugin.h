@@ -1,12 +1,12 @@
 #pragma once
 
+#include "webviewfactory.h"
+
 #include <QtPlugin>
 
 class BrowserLauncher;
 class Messages;
 class SaveDialog;
-class WebView;
-class QWidget;
 
 // What the web engine needs of the rest of the program: pages that ask for a
 // new window go to the user's browser, and downloads ask where to save.
@@ -17,14 +17,12 @@ struct WebViewServices
     SaveDialog &saveDialog;
 };
 
-// The interface of the web engine plugin's root object.
-class WebEnginePlugin
+// The web engine plugin's root object: the factory of every web view, handed
+// its services once, right after it has been loaded.
+class WebEnginePlugin : public WebViewFactory
 {
 public:
-    virtual ~WebEnginePlugin() = default;
-
     virtual void initialize(const WebViewServices &services) = 0;
-    virtual WebView *createView(QWidget *parent) = 0;
 };
 
 #define WebEnginePlugin_iid "example.valtrio.QelHighScoreLookup.WebEnginePlugin/1.0"

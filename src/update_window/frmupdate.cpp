@@ -53,7 +53,7 @@ void paintLabel(QLabel *label, const QColor &background, const QColor &text,
 frmUpdate::frmUpdate(const Platform &platform)
     : QWidget(nullptr)
     , cmdClose(new QPushButton(this))
-    , wb(new WebViewHost(platform.webViews, platform.errors, this))
+    , wb(new WebViewHost(platform.webEngine, platform.errors, this))
     , cmdUpdate(new QPushButton(this))
     , Label2(new QLabel(this))
     , Line1(new LineShape(this))

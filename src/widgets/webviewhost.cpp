@@ -1,14 +1,16 @@
 #include "webviewhost.h"
 
 #include "errorreporter.h"
+#include "webengineloader.h"
 #include "webview.h"
+#include "webviewfactory.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
-WebViewHost::WebViewHost(WebViewFactory &factory, ErrorReporter &errors, QWidget *parent)
+WebViewHost::WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent)
-    , m_factory(factory)
+    , m_engine(engine)
     , m_errors(errors)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -21,28 +23,32 @@ bool WebViewHost::createView()
     if (m_view)
         return true;
     QString error;
-    if (!m_factory.prepare(&error)) {
+    WebViewFactory *factory = m_engine.load(&error);
+    if (!factory) {
         m_errors.raise(error);
         return false;
     }
-    m_view = m_factory.createView(this);
-    m_view->setObjectName(objectName() + QStringLiteral("View"));
+    m_view = factory->createView(this);
+    QWidget *widget = m_view->widget();
     // A view made before its window is on screen comes into view just after
-    // the window does. Bringing a web view up takes the engine a few
-    // milliseconds, and the window manager can put the window up meanwhile;
-    // the view is up before the window first paints.
+    // the window does (see the README).
     if (!window()->isVisible())
-        m_view->hide();
-    layout()->addWidget(m_view);
-    setFocusProxy(m_view);
+        widget->hide();
+    layout()->addWidget(widget);
+    setFocusProxy(widget);
     return true;
+}
+
+QWidget *WebViewHost::view() const
+{
+    return m_view ? m_view->widget() : nullptr;
 }
 
 void WebViewHost::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_view && m_view->isHidden())
-        QTimer::singleShot(0, m_view.data(), &QWidget::show);
+    if (QWidget *widget = view(); widget && widget->isHidden())
+        QTimer::singleShot(0, widget, &QWidget::show);
 }
 
 void WebViewHost::navigate(const QString &address)

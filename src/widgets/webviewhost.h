@@ -1,13 +1,12 @@
 #pragma once
 
-#include "webview.h"
-
-#include <QPointer>
 #include <QWidget>
 
 class ErrorReporter;
+class WebEngineLoader;
+class WebView;
 
-// The place of an embedded web view in a window's layout. The view itself is
+// The place of an embedded web view in a window's layout; the view itself is
 // made on first need, so that the window can be built before the engine has
 // loaded.
 class WebViewHost : public QWidget
@@ -15,20 +14,21 @@ class WebViewHost : public QWidget
     Q_OBJECT
 
 public:
-    WebViewHost(WebViewFactory &factory, ErrorReporter &errors, QWidget *parent);
+    WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent);
 
     // Makes the view now. Returns false, after reporting, when it cannot.
     bool createView();
 
     void navigate(const QString &address);
 
-    WebView *view() const { return m_view; }
+    // The view, or nullptr before it is made.
+    QWidget *view() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    WebViewFactory &m_factory;
+    WebEngineLoader &m_engine;
     ErrorReporter &m_errors;
-    QPointer<WebView> m_view;
+    WebView *m_view = nullptr;
 };

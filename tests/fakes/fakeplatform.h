@@ -7,29 +7,34 @@
 #include "messages.h"
 #include "platform.h"
 #include "savedialog.h"
+#include "webengineloader.h"
 #include "webview.h"
+#include "webviewfactory.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <stdexcept>
 
 // A web view that only notes where it was sent.
-class RecordingWebView : public WebView
+class RecordingWebView : public QWidget, public WebView
 {
 public:
     RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log,
                      const std::function<void(QWidget *)> &onNavigate)
-        : WebView(parent)
+        : QWidget(parent)
         , m_log(log)
         , m_onNavigate(onNavigate)
     {
         // Takes the focus as a real view does.
         setFocusPolicy(Qt::StrongFocus);
     }
+
+    QWidget *widget() override { return this; }
 
     void navigate(const QString &address) override
     {
@@ -43,14 +48,15 @@ private:
     const std::function<void(QWidget *)> &m_onNavigate;
 };
 
-class RecordingWebViewFactory : public WebViewFactory
+// The engine and its factory in one: loads at once, or fails with failure.
+class RecordingWebViews : public WebEngineLoader, public WebViewFactory
 {
 public:
-    bool prepare(QString *error) override
+    WebViewFactory *load(QString *error) override
     {
         if (!failure.isEmpty() && error)
             *error = failure;
-        return failure.isEmpty();
+        return failure.isEmpty() ? this : nullptr;
     }
 
     WebView *createView(QWidget *parent) override
@@ -135,7 +141,7 @@ public:
 
 struct FakePlatform
 {
-    RecordingWebViewFactory webViews;
+    RecordingWebViews webViews;
     RecordingMessages messages;
     RecordingBrowserLauncher browser;
     RecordingErrorReporter errors;
