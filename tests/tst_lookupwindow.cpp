@@ -406,8 +406,9 @@ void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
     startWindow();
     auto *box = control<NameBox>("txtUsername2");
     QList<quint16> seenAfterWindow;
-    // Connected after the window's own handler, so it sees what that left.
-    connect(box, &NameBox::keyPressed, this, [&](quint16 &code) { seenAfterWindow << code; });
+    // Connected after the window's own handler: every key reaches both with its
+    // code, and the box types it as it came.
+    connect(box, &NameBox::keyPressed, this, [&](quint16 code) { seenAfterWindow << code; });
 
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Zo"));

@@ -11,11 +11,6 @@
 
 namespace Application {
 
-QString title()
-{
-    return QStringLiteral("Qel High Score Lookup");
-}
-
 void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("qel-hs"));

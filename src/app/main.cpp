@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/fatalerrorreporter.h"
+#include "config/settings.h"
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
@@ -18,8 +19,8 @@ int main(int argc, char *argv[])
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
 
-    FatalErrorReporter errors(Application::title());
-    DesktopMessages messages(Application::title());
+    FatalErrorReporter errors(Settings::title());
+    DesktopMessages messages(Settings::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),

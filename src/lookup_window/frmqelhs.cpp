@@ -21,6 +21,8 @@
 
 namespace {
 
+using FormLayout::named;
+
 constexpr quint16 enterKeyCode = 13;
 
 QFont nameBoxFont()
@@ -43,17 +45,17 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , m_platform(platform)
     , m_updateWindow(updateWindow)
     , m_client(new QWidget(this))
-    , txtUsername2(new NameBox(m_client))
-    , cmdGet2(new QPushButton(m_client))
-    , cmdCompare(new QPushButton(m_client))
-    , cmdGet(new QPushButton(m_client))
-    , txtUsername(new NameBox(m_client))
-    , wbHS(new WebViewHost(platform.webEngine, platform.errors, m_client))
-    , wbc1(new WebViewHost(platform.webEngine, platform.errors, m_client))
+    , txtUsername2(named("txtUsername2", new NameBox(m_client)))
+    , cmdGet2(named("cmdGet2", new QPushButton(m_client)))
+    , cmdCompare(named("cmdCompare", new QPushButton(m_client)))
+    , cmdGet(named("cmdGet", new QPushButton(m_client)))
+    , txtUsername(named("txtUsername", new NameBox(m_client)))
+    , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
+    , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Qel High Score Lookup"));
+    setWindowTitle(Settings::title());
     buildControls();
     buildMenus();
     connectEvents();
@@ -74,8 +76,7 @@ void frmQelHS::buildControls()
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormLayout::apply(LookupLayout::controls(),
-                      {txtUsername2, cmdGet2, cmdCompare, cmdGet, txtUsername, wbHS, wbc1});
+    FormLayout::apply(LookupLayout::controls(), m_client, staticMetaObject.className());
 
     for (NameBox *box : {txtUsername, txtUsername2}) {
         box->setFont(nameBoxFont());
@@ -116,25 +117,22 @@ void frmQelHS::describeControls()
 void frmQelHS::buildMenus()
 {
     auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        QAction *action = named(name, menu->addAction(caption));
         // The items stay where they are on every platform.
         action->setMenuRole(QAction::NoRole);
         return action;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuCompare = addItem(mnuFile, "mnuCompare", QStringLiteral("Compare"));
-    mnuUpdate = addItem(mnuFile, "mnuUpdate", QStringLiteral("Update"));
-    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuFile = named("mnuFile", menuBar()->addMenu(tr("File")));
+    mnuCompare = addItem(mnuFile, "mnuCompare", tr("Compare"));
+    mnuUpdate = addItem(mnuFile, "mnuUpdate", tr("Update"));
+    mnuExit = addItem(mnuFile, "mnuExit", tr("Exit"));
 
-    mnuSites = menuBar()->addMenu(QStringLiteral("Websites"));
-    mnuSites->setObjectName(QStringLiteral("mnuSites"));
-    mnuValtrio = addItem(mnuSites, "mnuValtrio", QStringLiteral("Visit Valtrio"));
-    mnuTemrick = addItem(mnuSites, "mnuTemrick", QStringLiteral("Visit Temrick's Site"));
-    mnuCDM = addItem(mnuSites, "mnuCDM", QStringLiteral("Visit The Cindermarch"));
-    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", QStringLiteral("Visit Grimwarden"));
+    mnuSites = named("mnuSites", menuBar()->addMenu(tr("Websites")));
+    mnuValtrio = addItem(mnuSites, "mnuValtrio", tr("Visit Valtrio"));
+    mnuTemrick = addItem(mnuSites, "mnuTemrick", tr("Visit Temrick's Site"));
+    mnuCDM = addItem(mnuSites, "mnuCDM", tr("Visit The Cindermarch"));
+    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", tr("Visit Grimwarden"));
 }
 
 void frmQelHS::connectEvents()
@@ -157,7 +155,7 @@ void frmQelHS::connectEvents()
 
 QString frmQelHS::creditMessage()
 {
-    return QStringLiteral("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
+    return tr("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
         .arg(Settings::homePageAddress());
 }
 
@@ -203,7 +201,7 @@ void frmQelHS::txtUsername_Click()
     clearPlaceholder(txtUsername);
 }
 
-void frmQelHS::txtUsername_KeyPress(quint16 &keyAscii)
+void frmQelHS::txtUsername_KeyPress(quint16 keyAscii)
 {
     if (keyAscii == enterKeyCode)
         lookUp(txtUsername, wbHS);
@@ -219,7 +217,7 @@ void frmQelHS::txtUsername2_Click()
     clearPlaceholder(txtUsername2);
 }
 
-void frmQelHS::txtUsername2_KeyPress(quint16 &keyAscii)
+void frmQelHS::txtUsername2_KeyPress(quint16 keyAscii)
 {
     if (keyAscii == enterKeyCode)
         lookUp(txtUsername2, wbc1);
@@ -243,10 +241,10 @@ void frmQelHS::mnuCompare_Click()
 void frmQelHS::toggleCompare()
 {
     // The button's caption alone tells the state; the width goes first.
-    const bool expand = cmdCompare->text() == QLatin1String("Compare");
+    const bool expand = cmdCompare->text() == tr("Compare");
     const int frameWidth = frameGeometry().width() - geometry().width();
     setClientWidth(CompareWidth::clientWidth(expand, frameWidth));
-    cmdCompare->setText(expand ? QStringLiteral("Hide") : QStringLiteral("Compare"));
+    cmdCompare->setText(expand ? tr("Hide") : tr("Compare"));
 }
 
 void frmQelHS::setClientWidth(int width)

@@ -198,5 +198,4 @@ void DownloadManager::checkEnded(Download *download)
         removePartialFiles(download->partialPath);
     if (download->widget)
         download->widget->showResult(message, saved);
-    Q_EMIT downloadEnded(download->destination, saved, message);
 }

@@ -32,11 +32,6 @@ public:
     // renames onto it once it has every byte.
     static QString enginePathFor(const QString &partialPath);
 
-Q_SIGNALS:
-    // A download has ended: completed, cancelled or failed. message is what
-    // the user was told.
-    void downloadEnded(const QString &destination, bool saved, const QString &message);
-
 private:
     struct Download
     {

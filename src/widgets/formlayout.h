@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QRect>
 #include <QWidget>
 
-#include <initializer_list>
 #include <vector>
 
-// A window's controls as a table, in twips, in the order the window creates
-// them (which is also their stacking order, the first at the bottom).
+// A window's controls as a table of rows in twips, in the order of the
+// window's layout; each row lies above the rows after it.
 namespace FormLayout {
 
 enum class Kind { TextBox, CommandButton, WebView, Label, Line, Shape };
@@ -16,7 +15,7 @@ struct Row
 {
     const char *name;
     Kind kind;
-    const char *text; // nullptr where the control has no text
+    const char *text; // nullptr where the table sets no text
     int left;
     int top;
     int width;
@@ -24,13 +23,20 @@ struct Row
     int tabIndex; // -1 where the control has none
 };
 
-// Gives each widget the name, place, size and text of its row; widgets are
-// in the same order as rows. Then links the widgets that take the focus in
-// the order of their tab indices.
-void apply(const std::vector<Row> &rows, std::initializer_list<QWidget *> widgets);
+// Names a control after its row, for apply() to find it.
+template <class W> W *named(const char *name, W *control)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 
-// Row by control name; nullptr when there is none.
-const Row *find(const std::vector<Row> &rows, const QString &name);
+// Gives each of parent's controls the place, size and text (translated in
+// context) of the row of its name, stacks them and links the focus in the
+// order of the tab indices. A row without a control of its kind is fatal.
+void apply(const std::vector<Row> &rows, QWidget *parent, const char *context);
+
+// The row of a control; fatal where there is none.
+const Row &row(const std::vector<Row> &rows, const char *name);
 
 // The row's rectangle in logical pixels.
 QRect pixelRect(const Row &row);

@@ -14,9 +14,8 @@ public:
 Q_SIGNALS:
     void clicked();
 
-    // keyAscii is the key's 16-bit character code (13 for Enter). A receiver
-    // may change it: 0 drops the key, another code types that character.
-    void keyPressed(quint16 &keyAscii);
+    // keyAscii is the key's 16-bit character code (13 for Enter).
+    void keyPressed(quint16 keyAscii);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,8 +1,7 @@
 #pragma once
 
-// Positions and sizes of the windows are laid out in twips, 1/1440 inch.
-// At 96 dots per inch that is 15 twips to a pixel; Qt's logical pixels keep
-// that ratio on high-DPI screens, where Qt scales them to device pixels.
+// Positions and sizes of the windows are laid out in twips, 1/1440 inch: 15
+// to a logical pixel, which Qt scales to device pixels on high-DPI screens.
 namespace Twips {
 
 constexpr int perPixel = 15;
@@ -10,11 +9,6 @@ constexpr int perPixel = 15;
 constexpr int toPixels(int twips)
 {
     return twips / perPixel;
-}
-
-constexpr int fromPixels(int pixels)
-{
-    return pixels * perPixel;
 }
 
 } // namespace Twips
