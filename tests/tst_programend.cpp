@@ -105,7 +105,8 @@ void TestProgramEnd::shouldEndWhenTheLastWindowCloses()
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::configureRendering();
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
         Application::setIdentity();

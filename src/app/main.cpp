@@ -13,7 +13,8 @@
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::configureRendering();
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);
     Application::setIdentity();
     ProcessSetup::useSystemProxy();

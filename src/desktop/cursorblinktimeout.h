@@ -5,11 +5,8 @@
 
 #include <chrono>
 
-// Stops the text cursor blinking once the keyboard and mouse have been left
-// alone for a while, as desktop toolkits do, so that a program nobody uses
-// does no drawing at all. The cursor then stays drawn; a key press, a click or
-// coming back to a window starts the blinking again. The flash time the
-// platform set is restored when this object goes.
+// Stops the text cursor blinking once keyboard and mouse have been left alone
+// for a while, so that an idle program draws nothing (see the README).
 class CursorBlinkTimeout : public QObject
 {
 public:

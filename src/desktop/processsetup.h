@@ -1,14 +1,14 @@
 #pragma once
 
-// Settings that have to be made before the application object exists.
+// Settings that have to be made before the application object exists; each
+// is left alone where the environment already makes it.
 namespace ProcessSetup {
 
-// Software rendering for the web views: it starts faster, takes less memory
-// and keeps clear of GPU driver trouble. Also keeps Qt from writing a shader
-// cache to disk, since the program leaves no file behind, and sets the
-// engine's processes up for little memory (see the source for the flags).
-// Each setting is left alone where the environment already makes it.
-void configureRendering();
+// Software rendering for the web views, with no shader cache written to disk.
+void useSoftwareRendering();
+
+// Flags that keep the web engine's processes small (see the README).
+void limitEngineMemory();
 
 // Web traffic follows the desktop's proxy settings, as the user's browser
 // does.

@@ -161,8 +161,7 @@ QString frmQelHS::creditMessage()
 
 void frmQelHS::Form_Load()
 {
-    // The engine loads while the user reads the message, so the window can
-    // show as soon as the message is dismissed. Should it fail to load, the
+    // The engine loads while the user reads the message; should it fail, the
     // first navigation below reports why.
     m_platform.messages.inform(creditMessage(), [this] {
         if (m_platform.webEngine.load(nullptr)) {
@@ -177,8 +176,7 @@ void frmQelHS::Form_Load()
 
 void frmQelHS::prepareToShow()
 {
-    // Styles, fonts, the layout and the native window are settled now, while
-    // the user reads the message, rather than once it has been dismissed.
+    // Styles, fonts, layout and native window are settled while the message is up.
     ensurePolished();
     layout()->activate();
     winId();

@@ -1,5 +1,7 @@
 #pragma once
 
+// Controls and event handlers keep the form's names (txtUsername, cmdGet_Click), the rest Qt's.
+
 #include "platform.h"
 
 #include <QMainWindow>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Controls and event handlers keep the form's names (cmdUpdate, cmdClose_Click), the rest Qt's.
+
 #include "platform.h"
 
 #include <QWidget>
