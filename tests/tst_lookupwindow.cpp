@@ -116,11 +116,7 @@ void TestLookupWindow::shouldEndStartUpWhenTheWebViewsCannotBeHad()
 
 void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-
+    addLayoutColumns();
     // Twips / 15 = pixels.
     QTest::newRow("txtUsername2") << "txtUsername2"
                                   << "NameBox"
@@ -147,22 +143,14 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
 
 void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
     activateLookupWindow();
 
-    QWidget *widget = control(qPrintable(name));
-    QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(widget->geometry(), geometry);
+    QWidget *widget = verifyLaidOut();
+    if (!widget)
+        return;
     QCOMPARE(widget->parentWidget(), m_window->centralWidget());
-    QVERIFY(widget->isVisible());
     QVERIFY(widget->isEnabled());
-    if (auto *box = qobject_cast<QLineEdit *>(widget))
-        QCOMPARE(box->text(), text);
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), text);
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
     }

@@ -157,10 +157,7 @@ void TestUpdateWindow::shouldFollowTheTabOrderFromUpdate()
 
 void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
+    addLayoutColumns();
 
     QTest::newRow("cmdClose") << "cmdClose"
                               << "QPushButton"
@@ -192,23 +189,15 @@ void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
 
 void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
     openUpdateWindow();
 
-    QWidget *widget = control(qPrintable(name));
-    QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isVisible());
+    QWidget *widget = verifyLaidOut();
+    if (!widget)
+        return;
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    if (auto *button = qobject_cast<QPushButton *>(widget))
-        QCOMPARE(button->text(), text);
 }
 
 void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()

@@ -5,7 +5,10 @@
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -78,6 +81,24 @@ protected:
         return nullptr;
     }
 
+    // The columns of a layout test: a control's name, class, text and place.
+    static void addLayoutColumns()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+    }
+
+    // Checks the control of the current layout row: its class, its place, its
+    // text and that it shows; returns it, or nullptr once the test has failed.
+    QWidget *verifyLaidOut()
+    {
+        QWidget *widget = nullptr;
+        checkLaidOut(widget);
+        return QTest::currentTestFailed() ? nullptr : widget;
+    }
+
     // The control that has the keyboard focus, which for a web view sits
     // inside it; empty when no control of the windows has it.
     QString focusedControl() const
@@ -94,4 +115,23 @@ protected:
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<UpdateWindowInstance> m_updateWindow;
     QPointer<frmQelHS> m_window;
+
+private:
+    void checkLaidOut(QWidget *&widget) const
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        widget = control(qPrintable(name));
+        QCOMPARE(widget->metaObject()->className(), className);
+        QCOMPARE(widget->geometry(), geometry);
+        QVERIFY(widget->isVisible());
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            QCOMPARE(box->text(), text);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            QCOMPARE(button->text(), text);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), text);
+    }
 };
