@@ -1,7 +1,7 @@
 // Whatever name is typed, the server must decode exactly that name from the
 // lookup address, and nothing in the name may reach the address unencoded.
 
-#include "lookup_window/lookupaddress.h"
+#include "config/serveraddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,17 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // on its way into a text box.
     const QString name = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString host = QStringLiteral("games.valtrio.example");
-    const QString prefix = LookupAddress::prefix(host);
-    const QString address = LookupAddress::forName(host, name);
+    const QString prefix = ServerAddress::lookupPrefix(host);
+    const QString address = ServerAddress::lookup(host, name);
 
     if (!address.startsWith(prefix))
         std::abort();
     const QString value = address.mid(prefix.size());
     for (const QChar c : value) {
-        const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                             || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                             || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                             || QStringLiteral("-._~%").contains(c);
+        const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                             (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                             QStringLiteral("-._~%").contains(c);
         if (!allowed)
             std::abort();
     }

@@ -5,14 +5,15 @@
 // adapters, the windows under test, and ways to look into pages and into the
 // windows that downloads open.
 
-#include "app/settings.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/webenginepluginloader.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
-#include "platform/pluginwebviewfactory.h"
-#include "platform/webviewhost.h"
 #include "samplesite.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
+#include "widgets/webviewhost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,15 +119,15 @@ protected:
         QVERIFY(m_site.listen());
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
-        m_webViews = std::make_unique<PluginWebViewFactory>(
+        m_webEngine = std::make_unique<WebEnginePluginLoader>(
             QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
             WebViewServices{m_browser, m_messages, m_saveDialog});
         QString error;
-        QVERIFY2(m_webViews->prepare(&error), qPrintable(error));
+        QVERIFY2(m_webEngine->load(&error), qPrintable(error));
     }
 
     // The profile goes with the plugin, after every page.
-    void stopEngine() { m_webViews.reset(); }
+    void stopEngine() { m_webEngine.reset(); }
 
     void startTest()
     {
@@ -158,7 +159,7 @@ protected:
                  qPrintable(m_messages.warnings.join(QLatin1Char('\n'))));
     }
 
-    Platform platform() { return Platform{*m_webViews, m_messages, m_browser, m_errors}; }
+    Platform platform() { return Platform{*m_webEngine, m_messages, m_browser, m_errors}; }
 
     // Requests for pages, leaving out the engine's own favicon requests.
     QStringList pageRequests() const
@@ -212,7 +213,7 @@ protected:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
                           Qt::LeftButton);
 
-        const QString address = frmUpdate::downloadAddress(Settings::serverHost());
+        const QString address = ServerAddress::download(Settings::serverHost());
         QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
         const QString offered =
             QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
@@ -224,17 +225,17 @@ protected:
             QVERIFY(m_download);
         }
         // The download does not take the view away from the notes.
-        QCOMPARE(view->url(), QUrl(frmUpdate::updateNotesAddress(Settings::serverHost())));
+        QCOMPARE(view->url(), QUrl(ServerAddress::updateNotes(Settings::serverHost())));
     }
 
     QString downloadStatus() const { return EngineTest::downloadStatusIn(m_downloadWindow); }
 
     SampleSite m_site;
-    RecordingMessageBox m_messages;
+    RecordingMessages m_messages;
     RecordingBrowserLauncher m_browser;
     RecordingSaveDialog m_saveDialog;
     RecordingErrorReporter m_errors;
-    std::unique_ptr<PluginWebViewFactory> m_webViews;
+    std::unique_ptr<WebEnginePluginLoader> m_webEngine;
 
     std::unique_ptr<UpdateWindowInstance> m_updateWindow;
     QPointer<frmQelHS> m_lookupWindow;

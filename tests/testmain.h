@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/processsetup.h"
+#include "desktop/processsetup.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -10,7 +10,8 @@
 #define QELHS_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        ProcessSetup::configureRendering();                                                        \
+        ProcessSetup::useSoftwareRendering();                                                      \
+        ProcessSetup::limitEngineMemory();                                                         \
         QApplication app(argc, argv);                                                              \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \

@@ -1,40 +1,27 @@
-#include "fakes/lookupwindowfixture.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
+#include "windowtest.h"
 
 #include <QAccessible>
 #include <QAction>
 
-#include <memory>
-
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void shouldNameAndDescribeEveryControl_data();
     void shouldNameAndDescribeEveryControl();
     void shouldAnnounceTheCompareButtonsCurrentCaption();
-
-private:
-    std::unique_ptr<LookupWindowFixture> m_fixture;
-    frmQelHS *m_window = nullptr;
 };
 
 void TestAccessibility::init()
 {
-    m_fixture = std::make_unique<LookupWindowFixture>();
-    m_window = m_fixture->window;
-    QVERIFY(m_fixture->start());
-    m_fixture->updateWindow.show();
-}
-
-void TestAccessibility::cleanup()
-{
-    m_fixture.reset();
+    WindowTest::init();
+    QVERIFY(startLookupWindow());
+    m_updateWindow->show();
 }
 
 void TestAccessibility::shouldNameAndDescribeEveryControl_data()
@@ -80,7 +67,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl()
     QFETCH(QString, name);
 
     QWidget *top = window == QLatin1String("frmQelHS") ? static_cast<QWidget *>(m_window)
-                                                       : m_fixture->updateWindow.window();
+                                                       : m_updateWindow->window();
     QWidget *widget = top->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -99,7 +86,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl()
 
 void TestAccessibility::shouldAnnounceTheCompareButtonsCurrentCaption()
 {
-    QWidget *button = m_window->findChild<QWidget *>(QStringLiteral("cmdCompare"));
+    QWidget *button = control("cmdCompare");
     m_window->findChild<QAction *>(QStringLiteral("mnuCompare"))->trigger();
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
              QStringLiteral("Hide"));

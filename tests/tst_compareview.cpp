@@ -1,21 +1,18 @@
-#include "fakes/lookupwindowfixture.h"
 #include "lookup_window/comparewidth.h"
-#include "lookup_window/namebox.h"
-#include "platform/webviewhost.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
+#include "widgets/webviewhost.h"
+#include "windowtest.h"
 
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <memory>
-
-class TestCompareView : public QObject
+class TestCompareView : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void shouldChooseClientWidthForTheFrame_data();
     void shouldChooseClientWidthForTheFrame();
@@ -25,29 +22,14 @@ private Q_SLOTS:
     void shouldToggleOnAnyCaptionOtherThanCompare();
 
 private:
-    QWidget *control(const char *name) const
-    {
-        return m_window->findChild<QWidget *>(QString::fromLatin1(name));
-    }
     QAction *menuCompare() const { return m_window->findChild<QAction *>("mnuCompare"); }
-    QString caption() const { return m_window->findChild<QPushButton *>("cmdCompare")->text(); }
-
-    std::unique_ptr<LookupWindowFixture> m_fixture;
-    FakePlatform *m_fakes = nullptr;
-    frmQelHS *m_window = nullptr;
+    QString caption() const { return control<QPushButton>("cmdCompare")->text(); }
 };
 
 void TestCompareView::init()
 {
-    m_fixture = std::make_unique<LookupWindowFixture>();
-    m_fakes = &m_fixture->fakes;
-    m_window = m_fixture->window;
-    QVERIFY(m_fixture->start());
-}
-
-void TestCompareView::cleanup()
-{
-    m_fixture.reset();
+    WindowTest::init();
+    QVERIFY(startLookupWindow());
 }
 
 void TestCompareView::shouldChooseClientWidthForTheFrame_data()
@@ -128,14 +110,14 @@ void TestCompareView::shouldToggleByButtonAndMenuAlike()
 
 void TestCompareView::shouldKeepTheComparePanelWhileCollapsed()
 {
-    auto *box = m_window->findChild<NameBox *>("txtUsername2");
-    auto *view = m_window->findChild<WebViewHost *>("wbc1");
+    auto *box = control<NameBox>("txtUsername2");
+    auto *view = control<WebViewHost>("wbc1");
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Grimbold"));
     QTest::keyClick(box, Qt::Key_Return);
     const int navigations = m_fakes->webViews.navigations.size();
-    WebView *page = view->view();
+    QWidget *page = view->view();
 
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
     menuCompare()->trigger();
@@ -148,7 +130,7 @@ void TestCompareView::shouldKeepTheComparePanelWhileCollapsed()
 
 void TestCompareView::shouldToggleOnAnyCaptionOtherThanCompare()
 {
-    auto *button = m_window->findChild<QPushButton *>("cmdCompare");
+    auto *button = control<QPushButton>("cmdCompare");
     menuCompare()->trigger();
     const int expandedWidth = m_window->centralWidget()->width();
     button->setText(QStringLiteral("compare"));

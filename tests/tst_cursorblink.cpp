@@ -1,4 +1,4 @@
-#include "platform/cursorblinktimeout.h"
+#include "desktop/cursorblinktimeout.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // the sample site: odd names typed or pasted into the name box, a server that
 // refuses connections or never answers, and downloads that cannot be saved.
 
+#include "config/serveraddress.h"
 #include "enginefixture.h"
-#include "lookup_window/lookupaddress.h"
-#include "lookup_window/namebox.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -275,7 +275,7 @@ void TestFaults::shouldLookUpExactlyWhatTheBoxHolds()
 
     QTest::keyClick(box, Qt::Key_Return);
 
-    const QString address = LookupAddress::forName(Settings::serverHost(), box->text());
+    const QString address = ServerAddress::lookup(Settings::serverHost(), box->text());
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
     QCOMPARE(loaded.first().first().toBool(), true);
@@ -306,7 +306,7 @@ void TestFaults::shouldShowTheErrorPageWhileTheServerRefusesConnections()
     // every connection is refused.
     QVERIFY(m_site.setRefusing(true));
     const QString refused =
-        LookupAddress::forName(Settings::serverHost(), QStringLiteral("Grimbold"));
+        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
 
     lookUp(QStringLiteral("Grimbold"));
 
@@ -338,7 +338,7 @@ void TestFaults::shouldShowTheErrorPageWhileTheServerRefusesConnections()
     lookUp(QStringLiteral("Ann Lee"));
     QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("High scores: Ann Lee"), 30000);
     QCOMPARE(textOf(m_left->page(), QStringLiteral("player")), QStringLiteral("Ann Lee"));
-    const QString found = LookupAddress::forName(Settings::serverHost(), QStringLiteral("Ann Lee"));
+    const QString found = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
     QCOMPARE(pageRequests(), QStringList{found});
     QCOMPARE(m_left->url(), QUrl(found));
 }
@@ -349,8 +349,8 @@ void TestFaults::shouldStayUsableWhileTheServerDoesNotAnswer()
     if (QTest::currentTestFailed())
         return;
     const QString pendingName = QStringLiteral("Grimbold");
-    const QString pending = LookupAddress::forName(Settings::serverHost(), pendingName);
-    const QString next = LookupAddress::forName(Settings::serverHost(), QStringLiteral("Ann Lee"));
+    const QString pending = ServerAddress::lookup(Settings::serverHost(), pendingName);
+    const QString next = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
     QSignalSpy titles(m_left.data(), &QWebEngineView::titleChanged);
     QSignalSpy loaded(m_left.data(), &QWebEngineView::loadFinished);
     m_site.setStalled(SampleSite::lookupPath(), true);

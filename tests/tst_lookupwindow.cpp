@@ -1,11 +1,11 @@
-#include "app/settings.h"
-#include "fakes/lookupwindowfixture.h"
-#include "lookup_window/lookupaddress.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/systemcolors.h"
 #include "lookup_window/lookuplayout.h"
-#include "lookup_window/namebox.h"
-#include "platform/systemcolors.h"
-#include "platform/webviewhost.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
+#include "widgets/webviewhost.h"
+#include "windowtest.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -13,18 +13,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <memory>
-
 using Navigation = QPair<QString, QString>;
 
-class TestLookupWindow : public QObject
+class TestLookupWindow : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void shouldShowCreditMessageBeforeTheWindowThenBlankBothViews();
     void shouldMakeTheViewsWhileTheCreditMessageIsUp();
     void shouldBringBothViewsUpWithTheWindow();
@@ -49,39 +44,8 @@ private Q_SLOTS:
     void shouldKeepPlaceholderWhenFocusedByKeyboard();
 
 private:
-    frmQelHS *startWindow();
-    template <class T> T *control(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
     QList<Navigation> navigationsSinceStart() const;
-
-    std::unique_ptr<LookupWindowFixture> m_fixture;
-    FakePlatform *m_fakes = nullptr;
-    frmQelHS *m_window = nullptr;
 };
-
-void TestLookupWindow::init()
-{
-    m_fixture = std::make_unique<LookupWindowFixture>();
-    m_fakes = &m_fixture->fakes;
-    m_window = m_fixture->window;
-}
-
-void TestLookupWindow::cleanup()
-{
-    m_fixture.reset();
-}
-
-frmQelHS *TestLookupWindow::startWindow()
-{
-    if (!m_fixture->startActive())
-        qWarning("window did not become active");
-    return m_window;
-}
 
 QList<Navigation> TestLookupWindow::navigationsSinceStart() const
 {
@@ -90,7 +54,7 @@ QList<Navigation> TestLookupWindow::navigationsSinceStart() const
 
 static QString lookup(const QString &name)
 {
-    return LookupAddress::forName(Settings::serverHost(), name);
+    return ServerAddress::lookup(Settings::serverHost(), name);
 }
 
 void TestLookupWindow::shouldShowCreditMessageBeforeTheWindowThenBlankBothViews()
@@ -130,7 +94,7 @@ void TestLookupWindow::shouldMakeTheViewsWhileTheCreditMessageIsUp()
 
 void TestLookupWindow::shouldBringBothViewsUpWithTheWindow()
 {
-    startWindow();
+    activateLookupWindow();
 
     for (const char *name : {"wbHS", "wbc1"}) {
         auto *host = control<WebViewHost>(name);
@@ -152,11 +116,7 @@ void TestLookupWindow::shouldEndStartUpWhenTheWebViewsCannotBeHad()
 
 void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-
+    addLayoutColumns();
     // Twips / 15 = pixels.
     QTest::newRow("txtUsername2") << "txtUsername2"
                                   << "NameBox"
@@ -183,23 +143,14 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
 
 void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
-    startWindow();
+    activateLookupWindow();
 
-    QWidget *widget = m_window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(widget->geometry(), geometry);
+    QWidget *widget = verifyLaidOut();
+    if (!widget)
+        return;
     QCOMPARE(widget->parentWidget(), m_window->centralWidget());
-    QVERIFY(widget->isVisible());
     QVERIFY(widget->isEnabled());
-    if (auto *box = qobject_cast<QLineEdit *>(widget))
-        QCOMPARE(box->text(), text);
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), text);
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
     }
@@ -207,7 +158,7 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
 
 void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
 {
-    startWindow();
+    activateLookupWindow();
 
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Qel High Score Lookup"));
     const Qt::WindowFlags flags = m_window->windowFlags();
@@ -237,7 +188,7 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
 
 void TestLookupWindow::shouldDrawNameBoxesInNavyTypewriter()
 {
-    startWindow();
+    activateLookupWindow();
     for (const char *name : {"txtUsername", "txtUsername2"}) {
         auto *box = control<NameBox>(name);
         const QFont font = box->font();
@@ -292,16 +243,7 @@ void TestLookupWindow::shouldCarryTheMenuTree()
 
 void TestLookupWindow::shouldFollowTheTabOrderFromTheFirstView()
 {
-    startWindow();
-    auto focusedControl = [] {
-        // A web view's focus sits inside it.
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (qobject_cast<WebViewHost *>(w) || qobject_cast<QLineEdit *>(w) ||
-                qobject_cast<QPushButton *>(w))
-                return w->objectName();
-        }
-        return QString();
-    };
+    activateLookupWindow();
     QTRY_COMPARE(focusedControl(), QStringLiteral("wbHS"));
 
     const QStringList order = {"txtUsername",  "cmdGet", "cmdCompare", "cmdGet2",
@@ -346,9 +288,9 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     QFETCH(QString, view);
     QFETCH(bool, byEnter);
     QFETCH(QString, typed);
-    startWindow();
+    activateLookupWindow();
 
-    auto *nameBox = m_window->findChild<NameBox *>(box);
+    auto *nameBox = control<NameBox>(qPrintable(box));
     QTest::mouseClick(nameBox, Qt::LeftButton);
     QCOMPARE(nameBox->text(), QString());
     QTest::keyClicks(nameBox, typed);
@@ -356,7 +298,7 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     if (byEnter)
         QTest::keyClick(nameBox, Qt::Key_Return);
     else
-        QTest::mouseClick(m_window->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
 
     const QList<Navigation> expected = {{view, lookup(typed)}};
     QCOMPARE(navigationsSinceStart(), expected);
@@ -386,7 +328,7 @@ void TestLookupWindow::shouldNavigateOnlyOnTheEnterCode()
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(bool, looksUp);
-    startWindow();
+    activateLookupWindow();
 
     for (const char *name : {"txtUsername", "txtUsername2"}) {
         auto *box = control<NameBox>(name);
@@ -403,11 +345,12 @@ void TestLookupWindow::shouldNavigateOnlyOnTheEnterCode()
 
 void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
 {
-    startWindow();
+    activateLookupWindow();
     auto *box = control<NameBox>("txtUsername2");
     QList<quint16> seenAfterWindow;
-    // Connected after the window's own handler, so it sees what that left.
-    connect(box, &NameBox::keyPressed, this, [&](quint16 &code) { seenAfterWindow << code; });
+    // Connected after the window's own handler: every key reaches both with its
+    // code, and the box types it as it came.
+    connect(box, &NameBox::keyPressed, this, [&](quint16 code) { seenAfterWindow << code; });
 
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Zo"));
@@ -422,7 +365,7 @@ void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
 
 void TestLookupWindow::shouldLookUpAgainWithTheSameName()
 {
-    startWindow();
+    activateLookupWindow();
     auto *box = control<NameBox>("txtUsername");
 
     QTest::keyClick(box, Qt::Key_Return);
@@ -457,7 +400,7 @@ void TestLookupWindow::shouldClearPlaceholderOnClickByExactMatchOnly()
 {
     QFETCH(QString, text);
     QFETCH(QString, afterClick);
-    startWindow();
+    activateLookupWindow();
 
     for (const char *name : {"txtUsername", "txtUsername2"}) {
         auto *box = control<NameBox>(name);
@@ -472,7 +415,7 @@ void TestLookupWindow::shouldClearPlaceholderOnClickByExactMatchOnly()
 
 void TestLookupWindow::shouldClearPlaceholderAgainOnceRetyped()
 {
-    startWindow();
+    activateLookupWindow();
     auto *box = control<NameBox>("txtUsername");
     auto *other = control<NameBox>("txtUsername2");
 
@@ -487,7 +430,7 @@ void TestLookupWindow::shouldClearPlaceholderAgainOnceRetyped()
 
 void TestLookupWindow::shouldKeepPlaceholderWhenFocusedByKeyboard()
 {
-    startWindow();
+    activateLookupWindow();
     auto *box = control<NameBox>("txtUsername");
     box->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(box->hasFocus());

@@ -2,8 +2,8 @@
 // adapters, and checks when the process ends.
 
 #include "app/application.h"
+#include "desktop/processsetup.h"
 #include "fakes/fakeplatform.h"
-#include "platform/processsetup.h"
 #include "update_window/frmupdate.h"
 
 #include <QAction>
@@ -105,7 +105,8 @@ void TestProgramEnd::shouldEndWhenTheLastWindowCloses()
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::configureRendering();
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
         Application::setIdentity();

@@ -1,22 +1,22 @@
-#include "app/settings.h"
-#include "fakes/lookupwindowfixture.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/shellbrowserlauncher.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
+#include "windowtest.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
-
-#include <memory>
 
 using Started = QPair<QString, QString>;
 
-class TestSiteLinks : public QObject
+class TestSiteLinks : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void shouldStartOneProcessPerChoice_data();
     void shouldStartOneProcessPerChoice();
@@ -29,23 +29,12 @@ private:
     {
         return m_window->findChild<QAction *>(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<LookupWindowFixture> m_fixture;
-    FakePlatform *m_fakes = nullptr;
-    frmQelHS *m_window = nullptr;
 };
 
 void TestSiteLinks::init()
 {
-    m_fixture = std::make_unique<LookupWindowFixture>();
-    m_fakes = &m_fixture->fakes;
-    m_window = m_fixture->window;
-    QVERIFY(m_fixture->start());
-}
-
-void TestSiteLinks::cleanup()
-{
-    m_fixture.reset();
+    WindowTest::init();
+    QVERIFY(startLookupWindow());
 }
 
 void TestSiteLinks::shouldStartOneProcessPerChoice_data()
@@ -105,26 +94,25 @@ void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()
 
 void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
 {
-    const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
+    const QString notes = ServerAddress::updateNotes(Settings::serverHost());
     item("mnuUpdate")->trigger();
-    QPointer<frmUpdate> window = m_fixture->updateWindow.window();
+    QPointer<frmUpdate> window = m_updateWindow->window();
     QVERIFY(window && window->isVisible());
 
     item("mnuUpdate")->trigger();
-    QCOMPARE(m_fixture->updateWindow.window(), window.data());
+    QCOMPARE(m_updateWindow->window(), window.data());
     const QList<Started> none;
     QCOMPARE(m_fakes->browser.started, none);
     QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 1);
 
     // The lookup window goes on working while the update window is open.
     m_window->findChild<QAction *>("mnuCompare")->trigger();
-    QCOMPARE(m_window->findChild<QWidget *>("cmdCompare")->property("text").toString(),
-             QStringLiteral("Hide"));
+    QCOMPARE(control<QPushButton>("cmdCompare")->text(), QStringLiteral("Hide"));
 
     window->close();
     QTRY_VERIFY(!window);
     item("mnuUpdate")->trigger();
-    QVERIFY(m_fixture->updateWindow.window() && m_fixture->updateWindow.window()->isVisible());
+    QVERIFY(m_updateWindow->window() && m_updateWindow->window()->isVisible());
     QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 2);
 }
 

@@ -1,25 +1,23 @@
-#include "app/settings.h"
-#include "fakes/fakeplatform.h"
-#include "platform/shapes.h"
-#include "platform/webviewhost.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
+#include "widgets/lineshape.h"
+#include "widgets/rectangleshape.h"
+#include "widgets/webviewhost.h"
+#include "windowtest.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-#include <memory>
 
-class TestUpdateWindow : public QObject
+class TestUpdateWindow : public WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void shouldLoadTheNotesBeforeTheWindowShows();
     void shouldBringAnOpenWindowForwardWithoutReloading();
     void shouldLoadAfreshAfterClosing_data();
@@ -32,40 +30,11 @@ private Q_SLOTS:
     void shouldBeAFixedToolWindowInDarkBlue();
 
 private:
-    frmUpdate *openWindow();
     QStringList addresses() const;
-    template <class T = QWidget> T *control(const char *name) const
-    {
-        return m_instance->window()->findChild<T *>(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<FakePlatform> m_fakes;
-    std::unique_ptr<UpdateWindowInstance> m_instance;
 };
 
-static const QString notes = frmUpdate::updateNotesAddress(Settings::serverHost());
-static const QString download = frmUpdate::downloadAddress(Settings::serverHost());
-
-void TestUpdateWindow::init()
-{
-    m_fakes = std::make_unique<FakePlatform>();
-    m_instance = std::make_unique<UpdateWindowInstance>(m_fakes->platform());
-}
-
-void TestUpdateWindow::cleanup()
-{
-    m_instance.reset();
-    m_fakes.reset();
-}
-
-frmUpdate *TestUpdateWindow::openWindow()
-{
-    m_instance->show();
-    frmUpdate *window = m_instance->window();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("update window did not become active");
-    return window;
-}
+static const QString notes = ServerAddress::updateNotes(Settings::serverHost());
+static const QString download = ServerAddress::download(Settings::serverHost());
 
 QStringList TestUpdateWindow::addresses() const
 {
@@ -85,13 +54,13 @@ void TestUpdateWindow::shouldLoadTheNotesBeforeTheWindowShows()
     QCOMPARE(download,
              QStringLiteral(
                  "http://games.valtrio.example:81/~users/programming/peakboard/Peakboard.exe"));
-    QVERIFY(!m_instance->window());
+    QVERIFY(!m_updateWindow->window());
     bool shownAtNavigation = true;
     m_fakes->webViews.onNavigate = [&](QWidget *view) {
         shownAtNavigation = view->window()->isVisible();
     };
 
-    frmUpdate *window = openWindow();
+    frmUpdate *window = openUpdateWindow();
 
     QVERIFY(window && window->isVisible());
     QCOMPARE(addresses(), QStringList{notes});
@@ -101,13 +70,13 @@ void TestUpdateWindow::shouldLoadTheNotesBeforeTheWindowShows()
 
 void TestUpdateWindow::shouldBringAnOpenWindowForwardWithoutReloading()
 {
-    frmUpdate *window = openWindow();
+    frmUpdate *window = openUpdateWindow();
     auto *view = control<WebViewHost>("wb")->view();
 
-    m_instance->show();
-    m_instance->show();
+    m_updateWindow->show();
+    m_updateWindow->show();
 
-    QCOMPARE(m_instance->window(), window);
+    QCOMPARE(m_updateWindow->window(), window);
     QCOMPARE(control<WebViewHost>("wb")->view(), view);
     QCOMPARE(addresses(), QStringList{notes});
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -126,7 +95,7 @@ void TestUpdateWindow::shouldLoadAfreshAfterClosing_data()
 void TestUpdateWindow::shouldLoadAfreshAfterClosing()
 {
     QFETCH(bool, byCloseButton);
-    QPointer<frmUpdate> first = openWindow();
+    QPointer<frmUpdate> first = openUpdateWindow();
 
     if (byCloseButton)
         QTest::mouseClick(control("cmdClose"), Qt::LeftButton);
@@ -135,15 +104,15 @@ void TestUpdateWindow::shouldLoadAfreshAfterClosing()
 
     // Closing destroys the window with its controls and view.
     QTRY_VERIFY(!first);
-    QVERIFY(!m_instance->window());
-    frmUpdate *second = openWindow();
+    QVERIFY(!m_updateWindow->window());
+    frmUpdate *second = openUpdateWindow();
     QVERIFY(second && second->isVisible());
     QCOMPARE(addresses(), (QStringList{notes, notes}));
 }
 
 void TestUpdateWindow::shouldSendTheViewToTheDownloadOnEveryPress()
 {
-    openWindow();
+    openUpdateWindow();
     auto *update = control<QPushButton>("cmdUpdate");
 
     QTest::mouseClick(update, Qt::LeftButton);
@@ -155,7 +124,7 @@ void TestUpdateWindow::shouldSendTheViewToTheDownloadOnEveryPress()
 
 void TestUpdateWindow::shouldPressOnlyTheFocusedButtonFromTheKeyboard()
 {
-    frmUpdate *window = openWindow();
+    frmUpdate *window = openUpdateWindow();
     QWidget *update = control("cmdUpdate");
     QTRY_COMPARE(QApplication::focusWidget(), update);
 
@@ -165,7 +134,7 @@ void TestUpdateWindow::shouldPressOnlyTheFocusedButtonFromTheKeyboard()
 
     QCOMPARE(addresses(), (QStringList{notes, download, download}));
     QVERIFY(window->isVisible());
-    QVERIFY(m_instance->window());
+    QVERIFY(m_updateWindow->window());
 
     // Neither button is pressed by Enter from elsewhere in the window.
     control("wb")->setFocus();
@@ -178,14 +147,7 @@ void TestUpdateWindow::shouldPressOnlyTheFocusedButtonFromTheKeyboard()
 
 void TestUpdateWindow::shouldFollowTheTabOrderFromUpdate()
 {
-    openWindow();
-    auto focusedControl = [] {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("wbView"))
-                return w->objectName();
-        }
-        return QString();
-    };
+    openUpdateWindow();
     QTRY_COMPARE(focusedControl(), QStringLiteral("cmdUpdate"));
     for (const char *expected : {"wb", "cmdClose", "cmdUpdate"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -195,10 +157,7 @@ void TestUpdateWindow::shouldFollowTheTabOrderFromUpdate()
 
 void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
+    addLayoutColumns();
 
     QTest::newRow("cmdClose") << "cmdClose"
                               << "QPushButton"
@@ -230,29 +189,20 @@ void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
 
 void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
-    frmUpdate *window = openWindow();
+    openUpdateWindow();
 
-    QWidget *widget = window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isVisible());
+    QWidget *widget = verifyLaidOut();
+    if (!widget)
+        return;
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    if (auto *button = qobject_cast<QPushButton *>(widget))
-        QCOMPARE(button->text(), text);
 }
 
 void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
 {
-    frmUpdate *window = openWindow();
+    frmUpdate *window = openUpdateWindow();
     const QColor darkBlue(0x00, 0x00, 0x40);
     const QColor white(0xff, 0xff, 0xff);
 

@@ -2,10 +2,10 @@
 // through the application proxy: lookups, the update notes, downloads, pages
 // that want new windows or permissions, and renderer crashes.
 
+#include "config/serveraddress.h"
 #include "enginefixture.h"
-#include "lookup_window/lookupaddress.h"
-#include "lookup_window/namebox.h"
 #include "testmain.h"
+#include "widgets/namebox.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +130,7 @@ void TestWebEngine::cleanup()
 
 QWebEngineView *TestWebEngine::openStandaloneView()
 {
-    m_host = std::make_unique<WebViewHost>(*m_webViews, m_errors, nullptr);
+    m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
     m_host->setObjectName(QStringLiteral("standalone"));
     m_host->resize(400, 300);
     if (!m_host->createView())
@@ -145,7 +145,7 @@ void TestWebEngine::lookUpInStandaloneView(const QString &name, QWebEngineView *
 {
     view = openStandaloneView();
     QVERIFY(view);
-    m_host->view()->navigate(LookupAddress::forName(Settings::serverHost(), name));
+    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), name));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
 }
 
@@ -193,7 +193,7 @@ void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView()
     QCOMPARE(box->text(), name);
     QTest::keyClick(box, Qt::Key_Return);
 
-    const QString address = LookupAddress::forName(Settings::serverHost(), name);
+    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(left->title(), title, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(left->page(), element), text, 30000);
@@ -209,7 +209,7 @@ void TestWebEngine::shouldLoadTheUpdateNotesOnFirstShow()
     QWebEngineView *view = engineViewIn(window, "wb");
     QVERIFY(view);
 
-    const QString address = frmUpdate::updateNotesAddress(Settings::serverHost());
+    const QString address = ServerAddress::updateNotes(Settings::serverHost());
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
     QCOMPARE(view->url(), QUrl(address));
     QCOMPARE(pageRequests(), QStringList{address});
@@ -426,7 +426,7 @@ void TestWebEngine::shouldLoadTheAddressAgainWhenTheRendererDies()
     if (QTest::currentTestFailed())
         return;
     const QString address =
-        LookupAddress::forName(Settings::serverHost(), QStringLiteral("Grimbold"));
+        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
     QCOMPARE(pageRequests(), QStringList{address});
     const qint64 firstRenderer = view->page()->renderProcessPid();
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
@@ -453,7 +453,7 @@ void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
     if (QTest::currentTestFailed())
         return;
     const QString address =
-        LookupAddress::forName(Settings::serverHost(), QStringLiteral("Ann Lee"));
+        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
 
     // Three times the page comes back...
@@ -473,7 +473,7 @@ void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
     QCOMPARE(pageRequests(), QStringList(4, address));
 
     // A new lookup starts the count afresh.
-    m_host->view()->navigate(address);
+    m_host->navigate(address);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     QVERIFY(killRenderer(view->page()));

@@ -1,8 +1,8 @@
 #include "application.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "lookup_window/frmqelhs.h"
-#include "platform/platform.h"
+#include "platform.h"
 #include "update_window/updatewindowinstance.h"
 
 #include <QApplication>
@@ -10,11 +10,6 @@
 #include <QPointer>
 
 namespace Application {
-
-QString title()
-{
-    return QStringLiteral("Qel High Score Lookup");
-}
 
 void setIdentity()
 {

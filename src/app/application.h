@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
-
 struct Platform;
 
 namespace Application {
-
-// The title that message boxes of the program carry.
-QString title();
 
 // Name, version and desktop identity of the application object.
 void setIdentity();

@@ -1,29 +1,31 @@
 #include "app/application.h"
-#include "app/runtimeerror.h"
-#include "platform/browserlauncher.h"
-#include "platform/cursorblinktimeout.h"
-#include "platform/messagebox.h"
-#include "platform/platform.h"
-#include "platform/pluginwebviewfactory.h"
-#include "platform/processsetup.h"
-#include "platform/savedialog.h"
+#include "app/fatalerrorreporter.h"
+#include "config/settings.h"
+#include "desktop/cursorblinktimeout.h"
+#include "desktop/desktopmessages.h"
+#include "desktop/desktopsavedialog.h"
+#include "desktop/processsetup.h"
+#include "desktop/shellbrowserlauncher.h"
+#include "desktop/webenginepluginloader.h"
+#include "platform.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::configureRendering();
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
 
-    FatalErrorReporter errors(Application::title());
-    DesktopMessageBox messages(Application::title());
+    FatalErrorReporter errors(Settings::title());
+    DesktopMessages messages(Settings::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
-    PluginWebViewFactory webViews(PluginWebViewFactory::defaultSearchDirs(),
-                                  {browser, messages, saveDialog});
-    const Platform platform{webViews, messages, browser, errors};
+    WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),
+                                    {browser, messages, saveDialog});
+    const Platform platform{webEngine, messages, browser, errors};
     return Application::run(platform);
 }

@@ -1,7 +1,7 @@
 #include "comparewidth.h"
 
 #include "lookuplayout.h"
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 #include "frmqelhs.h"
 
-#include "app/settings.h"
+#include "browserlauncher.h"
 #include "comparewidth.h"
-#include "lookupaddress.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "desktop/systemcolors.h"
 #include "lookuplayout.h"
-#include "namebox.h"
-#include "platform/browserlauncher.h"
-#include "platform/messagebox.h"
-#include "platform/systemcolors.h"
-#include "platform/twips.h"
-#include "platform/webview.h"
-#include "platform/webviewhost.h"
+#include "messages.h"
 #include "update_window/updatewindowinstance.h"
+#include "webengineloader.h"
+#include "widgets/namebox.h"
+#include "widgets/twips.h"
+#include "widgets/webviewhost.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 
 namespace {
+
+using FormLayout::named;
 
 constexpr quint16 enterKeyCode = 13;
 
@@ -43,17 +45,17 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , m_platform(platform)
     , m_updateWindow(updateWindow)
     , m_client(new QWidget(this))
-    , txtUsername2(new NameBox(m_client))
-    , cmdGet2(new QPushButton(m_client))
-    , cmdCompare(new QPushButton(m_client))
-    , cmdGet(new QPushButton(m_client))
-    , txtUsername(new NameBox(m_client))
-    , wbHS(new WebViewHost(platform.webViews, platform.errors, m_client))
-    , wbc1(new WebViewHost(platform.webViews, platform.errors, m_client))
+    , txtUsername2(named("txtUsername2", new NameBox(m_client)))
+    , cmdGet2(named("cmdGet2", new QPushButton(m_client)))
+    , cmdCompare(named("cmdCompare", new QPushButton(m_client)))
+    , cmdGet(named("cmdGet", new QPushButton(m_client)))
+    , txtUsername(named("txtUsername", new NameBox(m_client)))
+    , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
+    , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Qel High Score Lookup"));
+    setWindowTitle(Settings::title());
     buildControls();
     buildMenus();
     connectEvents();
@@ -74,8 +76,7 @@ void frmQelHS::buildControls()
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormLayout::apply(LookupLayout::controls(),
-                      {txtUsername2, cmdGet2, cmdCompare, cmdGet, txtUsername, wbHS, wbc1});
+    FormLayout::apply(LookupLayout::controls(), m_client, staticMetaObject.className());
 
     for (NameBox *box : {txtUsername, txtUsername2}) {
         box->setFont(nameBoxFont());
@@ -116,25 +117,22 @@ void frmQelHS::describeControls()
 void frmQelHS::buildMenus()
 {
     auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        QAction *action = named(name, menu->addAction(caption));
         // The items stay where they are on every platform.
         action->setMenuRole(QAction::NoRole);
         return action;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuCompare = addItem(mnuFile, "mnuCompare", QStringLiteral("Compare"));
-    mnuUpdate = addItem(mnuFile, "mnuUpdate", QStringLiteral("Update"));
-    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuFile = named("mnuFile", menuBar()->addMenu(tr("File")));
+    mnuCompare = addItem(mnuFile, "mnuCompare", tr("Compare"));
+    mnuUpdate = addItem(mnuFile, "mnuUpdate", tr("Update"));
+    mnuExit = addItem(mnuFile, "mnuExit", tr("Exit"));
 
-    mnuSites = menuBar()->addMenu(QStringLiteral("Websites"));
-    mnuSites->setObjectName(QStringLiteral("mnuSites"));
-    mnuValtrio = addItem(mnuSites, "mnuValtrio", QStringLiteral("Visit Valtrio"));
-    mnuTemrick = addItem(mnuSites, "mnuTemrick", QStringLiteral("Visit Temrick's Site"));
-    mnuCDM = addItem(mnuSites, "mnuCDM", QStringLiteral("Visit The Cindermarch"));
-    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", QStringLiteral("Visit Grimwarden"));
+    mnuSites = named("mnuSites", menuBar()->addMenu(tr("Websites")));
+    mnuValtrio = addItem(mnuSites, "mnuValtrio", tr("Visit Valtrio"));
+    mnuTemrick = addItem(mnuSites, "mnuTemrick", tr("Visit Temrick's Site"));
+    mnuCDM = addItem(mnuSites, "mnuCDM", tr("Visit The Cindermarch"));
+    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", tr("Visit Grimwarden"));
 }
 
 void frmQelHS::connectEvents()
@@ -157,17 +155,16 @@ void frmQelHS::connectEvents()
 
 QString frmQelHS::creditMessage()
 {
-    return QStringLiteral("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
+    return tr("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
         .arg(Settings::homePageAddress());
 }
 
 void frmQelHS::Form_Load()
 {
-    // The engine loads while the user reads the message, so the window can
-    // show as soon as the message is dismissed. Should it fail to load, the
+    // The engine loads while the user reads the message; should it fail, the
     // first navigation below reports why.
     m_platform.messages.inform(creditMessage(), [this] {
-        if (m_platform.webViews.prepare(nullptr)) {
+        if (m_platform.webEngine.load(nullptr)) {
             wbc1->createView();
             wbHS->createView();
         }
@@ -179,8 +176,7 @@ void frmQelHS::Form_Load()
 
 void frmQelHS::prepareToShow()
 {
-    // Styles, fonts, the layout and the native window are settled now, while
-    // the user reads the message, rather than once it has been dismissed.
+    // Styles, fonts, layout and native window are settled while the message is up.
     ensurePolished();
     layout()->activate();
     winId();
@@ -189,7 +185,7 @@ void frmQelHS::prepareToShow()
 void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)
 {
     const QString name = nameBox->text();
-    webView->navigate(LookupAddress::forName(Settings::serverHost(), name));
+    webView->navigate(ServerAddress::lookup(Settings::serverHost(), name));
 }
 
 void frmQelHS::clearPlaceholder(NameBox *nameBox)
@@ -203,7 +199,7 @@ void frmQelHS::txtUsername_Click()
     clearPlaceholder(txtUsername);
 }
 
-void frmQelHS::txtUsername_KeyPress(quint16 &keyAscii)
+void frmQelHS::txtUsername_KeyPress(quint16 keyAscii)
 {
     if (keyAscii == enterKeyCode)
         lookUp(txtUsername, wbHS);
@@ -219,7 +215,7 @@ void frmQelHS::txtUsername2_Click()
     clearPlaceholder(txtUsername2);
 }
 
-void frmQelHS::txtUsername2_KeyPress(quint16 &keyAscii)
+void frmQelHS::txtUsername2_KeyPress(quint16 keyAscii)
 {
     if (keyAscii == enterKeyCode)
         lookUp(txtUsername2, wbc1);
@@ -243,10 +239,10 @@ void frmQelHS::mnuCompare_Click()
 void frmQelHS::toggleCompare()
 {
     // The button's caption alone tells the state; the width goes first.
-    const bool expand = cmdCompare->text() == QLatin1String("Compare");
+    const bool expand = cmdCompare->text() == tr("Compare");
     const int frameWidth = frameGeometry().width() - geometry().width();
     setClientWidth(CompareWidth::clientWidth(expand, frameWidth));
-    cmdCompare->setText(expand ? QStringLiteral("Hide") : QStringLiteral("Compare"));
+    cmdCompare->setText(expand ? tr("Hide") : tr("Compare"));
 }
 
 void frmQelHS::setClientWidth(int width)
@@ -281,8 +277,7 @@ void frmQelHS::mnuValtrio_Click()
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(QStringLiteral("explorer"),
-             QStringLiteral("http://") + Settings::serverHost() + QStringLiteral(":81"));
+    openSite(QStringLiteral("explorer"), ServerAddress::site(Settings::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()

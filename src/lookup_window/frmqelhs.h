@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/platform.h"
+// Controls and event handlers keep the form's names (txtUsername, cmdGet_Click), the rest Qt's.
+
+#include "platform.h"
 
 #include <QMainWindow>
 
@@ -30,10 +32,10 @@ public:
 
 private Q_SLOTS:
     void txtUsername_Click();
-    void txtUsername_KeyPress(quint16 &keyAscii);
+    void txtUsername_KeyPress(quint16 keyAscii);
     void cmdGet_Click();
     void txtUsername2_Click();
-    void txtUsername2_KeyPress(quint16 &keyAscii);
+    void txtUsername2_KeyPress(quint16 keyAscii);
     void cmdGet2_Click();
     void cmdCompare_Click();
     void mnuCompare_Click();

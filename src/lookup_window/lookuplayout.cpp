@@ -1,38 +1,62 @@
 #include "lookuplayout.h"
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
+
+#include <QCoreApplication>
 
 namespace LookupLayout {
 
+namespace {
+
 using FormLayout::Kind;
+
+const char *const context = "frmQelHS";
+const char *const placeholder = QT_TRANSLATE_NOOP("frmQelHS", "Username Here");
+
+} // namespace
 
 const std::vector<FormLayout::Row> &controls()
 {
     static const std::vector<FormLayout::Row> rows = {
-        {"txtUsername2", Kind::TextBox, "Username Here", 3960, 120, 2535, 285, 5},
-        {"cmdGet2", Kind::CommandButton, "Get", 6600, 120, 975, 255, 4},
-        {"cmdCompare", Kind::CommandButton, "Compare", 2760, 120, 975, 255, 3},
-        {"cmdGet", Kind::CommandButton, "Get", 2040, 120, 615, 255, 2},
-        {"txtUsername", Kind::TextBox, "Username Here", 120, 120, 1815, 285, 1},
+        {"txtUsername2", Kind::TextBox, placeholder, 3960, 120, 2535, 285, 5},
+        {"cmdGet2", Kind::CommandButton, QT_TRANSLATE_NOOP("frmQelHS", "Get"), 6600, 120, 975, 255,
+         4},
+        {"cmdCompare", Kind::CommandButton, QT_TRANSLATE_NOOP("frmQelHS", "Compare"), 2760, 120,
+         975, 255, 3},
+        {"cmdGet", Kind::CommandButton, QT_TRANSLATE_NOOP("frmQelHS", "Get"), 2040, 120, 615, 255,
+         2},
+        {"txtUsername", Kind::TextBox, placeholder, 120, 120, 1815, 285, 1},
         {"wbHS", Kind::WebView, nullptr, 120, 480, 3615, 6495, 0},
         {"wbc1", Kind::WebView, nullptr, 3960, 480, 3615, 6495, 6},
     };
     return rows;
 }
 
+const FormLayout::Row &row(const char *name)
+{
+    return FormLayout::row(controls(), name);
+}
+
 int leftPanelRight()
 {
-    return Twips::toPixels(3735);
+    const FormLayout::Row &view = row("wbHS");
+    return Twips::toPixels(view.left + view.width);
 }
 
 int comparePanelLeft()
 {
-    return Twips::toPixels(3960);
+    return Twips::toPixels(row("wbc1").left);
 }
 
 int comparePanelRight()
 {
-    return Twips::toPixels(7575);
+    const FormLayout::Row &view = row("wbc1");
+    return Twips::toPixels(view.left + view.width);
+}
+
+QString placeholderText()
+{
+    return QCoreApplication::translate(context, placeholder);
 }
 
 } // namespace LookupLayout

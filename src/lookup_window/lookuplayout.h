@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formlayout.h"
+#include "widgets/formlayout.h"
 
 #include <QString>
 
@@ -9,21 +9,23 @@
 // The lookup window's controls and sizes.
 namespace LookupLayout {
 
-// In the order the window creates them.
+// The window's table, its texts in the frmQelHS translation context.
 const std::vector<FormLayout::Row> &controls();
+
+// The row of a control, by name.
+const FormLayout::Row &row(const char *name);
 
 // The client area at start-up, in twips: 3855 by 7095.
 constexpr int clientWidthTwips = 3855;
 constexpr int clientHeightTwips = 7095;
 
-// Edges of the two panels in the client area, in pixels.
+// Edges of the two panels in the client area, in pixels: those of each
+// panel's web view, which spans the panel.
 int leftPanelRight();
 int comparePanelLeft();
 int comparePanelRight();
 
-inline const QString placeholderText()
-{
-    return QStringLiteral("Username Here");
-}
+// The name boxes' initial text, which a click clears.
+QString placeholderText();
 
 } // namespace LookupLayout

@@ -1,10 +1,12 @@
 #include "frmupdate.h"
 
-#include "app/settings.h"
-#include "platform/formlayout.h"
-#include "platform/shapes.h"
-#include "platform/twips.h"
-#include "platform/webviewhost.h"
+#include "config/serveraddress.h"
+#include "config/settings.h"
+#include "widgets/formlayout.h"
+#include "widgets/lineshape.h"
+#include "widgets/rectangleshape.h"
+#include "widgets/twips.h"
+#include "widgets/webviewhost.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 namespace {
 
 using FormLayout::Kind;
+using FormLayout::named;
 
 const QColor darkBlue(0x00, 0x00, 0x40);
 const QColor white(0xff, 0xff, 0xff);
@@ -19,16 +22,20 @@ const QColor white(0xff, 0xff, 0xff);
 const std::vector<FormLayout::Row> &layoutRows()
 {
     static const std::vector<FormLayout::Row> rows = {
-        {"cmdClose", Kind::CommandButton, "Close", 4200, 3600, 1215, 255, 4},
+        {"cmdClose", Kind::CommandButton, QT_TRANSLATE_NOOP("frmUpdate", "Close"), 4200, 3600, 1215,
+         255, 4},
         {"wb", Kind::WebView, nullptr, 120, 1440, 5295, 2055, 3},
-        {"cmdUpdate", Kind::CommandButton, "Update", 120, 3600, 1215, 255, 1},
-        {"Label2", Kind::Label, "You'r Version is: 1.0.1", 120, 720, 5295, 255, 5},
+        {"cmdUpdate", Kind::CommandButton, QT_TRANSLATE_NOOP("frmUpdate", "Update"), 120, 3600,
+         1215, 255, 1},
+        // Its text names the program's version; the window sets it.
+        {"Label2", Kind::Label, nullptr, 120, 720, 5295, 255, 5},
         // A line of no height; it is drawn one pixel thick.
         {"Line1", Kind::Line, nullptr, 0, 1080, 5520, 15, -1},
-        {"Label6", Kind::Label, "Updates:", 120, 1200, 1455, 255, 2},
+        {"Label6", Kind::Label, QT_TRANSLATE_NOOP("frmUpdate", "Updates:"), 120, 1200, 1455, 255,
+         2},
         {"Label1", Kind::Label,
-         "Thankyou for updating Valtrio Software this gives you the most reliable version of "
-         "our software.",
+         QT_TRANSLATE_NOOP("frmUpdate", "Thankyou for updating Valtrio Software this gives you "
+                                        "the most reliable version of our software."),
          120, 120, 5295, 375, 0},
         {"Shape1", Kind::Shape, nullptr, 0, 0, 5535, 615, -1},
     };
@@ -50,14 +57,14 @@ void paintLabel(QLabel *label, const QColor &background, const QColor &text,
 
 frmUpdate::frmUpdate(const Platform &platform)
     : QWidget(nullptr)
-    , cmdClose(new QPushButton(this))
-    , wb(new WebViewHost(platform.webViews, platform.errors, this))
-    , cmdUpdate(new QPushButton(this))
-    , Label2(new QLabel(this))
-    , Line1(new LineShape(this))
-    , Label6(new QLabel(this))
-    , Label1(new QLabel(this))
-    , Shape1(new RectangleShape(this))
+    , cmdClose(named("cmdClose", new QPushButton(this)))
+    , wb(named("wb", new WebViewHost(platform.webEngine, platform.errors, this)))
+    , cmdUpdate(named("cmdUpdate", new QPushButton(this)))
+    , Label2(named("Label2", new QLabel(this)))
+    , Line1(named("Line1", new LineShape(this)))
+    , Label6(named("Label6", new QLabel(this)))
+    , Label1(named("Label1", new QLabel(this)))
+    , Shape1(named("Shape1", new RectangleShape(this)))
 {
     setObjectName(QStringLiteral("frmUpdate"));
     // A tool window: small title bar, close box only, no taskbar button.
@@ -67,7 +74,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     // setting the flags resets this; the program runs while this is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("[ :: Update Valtrio Software :: ]"));
+    setWindowTitle(tr("[ :: Update Valtrio Software :: ]"));
     buildControls();
 
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdate::cmdUpdate_Click);
@@ -85,13 +92,8 @@ void frmUpdate::buildControls()
                 Twips::toPixels(3960));
     setFixedSize(size());
 
-    FormLayout::apply(layoutRows(),
-                      {cmdClose, wb, cmdUpdate, Label2, Line1, Label6, Label1, Shape1});
-    // The buttons and the web view lie above the labels and the shapes;
-    // the thank-you text lies above the banner.
-    Label1->raise();
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdClose, wb, cmdUpdate})
-        w->raise();
+    FormLayout::apply(layoutRows(), this, staticMetaObject.className());
+    Label2->setText(tr("You'r Version is: %1").arg(Settings::version()));
 
     const QColor labelText = QPalette().color(QPalette::ButtonText);
     paintLabel(Label1, white, labelText, Qt::AlignCenter);
@@ -122,26 +124,14 @@ void frmUpdate::buildControls()
     Shape1->setAccessibleDescription(tr("The white banner behind the thanks"));
 }
 
-QString frmUpdate::updateNotesAddress(const QString &serverHost)
-{
-    return QStringLiteral("http://") + serverHost +
-           QStringLiteral(":81/~users/programming/peakboard/updates.htm");
-}
-
-QString frmUpdate::downloadAddress(const QString &serverHost)
-{
-    return QStringLiteral("http://") + serverHost +
-           QStringLiteral(":81/~users/programming/peakboard/Peakboard.exe");
-}
-
 void frmUpdate::Form_Load()
 {
-    wb->navigate(updateNotesAddress(Settings::serverHost()));
+    wb->navigate(ServerAddress::updateNotes(Settings::serverHost()));
 }
 
 void frmUpdate::cmdUpdate_Click()
 {
-    wb->navigate(downloadAddress(Settings::serverHost()));
+    wb->navigate(ServerAddress::download(Settings::serverHost()));
 }
 
 void frmUpdate::cmdClose_Click()

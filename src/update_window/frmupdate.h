@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/platform.h"
+// Controls and event handlers keep the form's names (cmdUpdate, cmdClose_Click), the rest Qt's.
+
+#include "platform.h"
 
 #include <QWidget>
 
@@ -22,9 +24,6 @@ public:
 
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
-
-    static QString updateNotesAddress(const QString &serverHost);
-    static QString downloadAddress(const QString &serverHost);
 
 private Q_SLOTS:
     void cmdUpdate_Click();

@@ -1,7 +1,7 @@
 #include "downloadmanager.h"
 
 #include "downloadwidget.h"
-#include "platform/savedialog.h"
+#include "savedialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,11 +35,8 @@ bool moveIntoPlace(const QString &from, const QString &to, QString *error)
     return !code;
 }
 
-// Why an interrupted download stopped. Some of the engine's reasons have no
-// name in Qt WebEngine, a connection that closed before the announced length
-// among them, and their text then says the user cancelled, which the user
-// did not: a cancel from the user ends a download as cancelled, not as
-// interrupted. Those are told by how far the transfer got.
+// Why an interrupted download stopped; a reason Qt WebEngine has no name for
+// is told by how far the transfer got (see the README).
 QString interruptionReason(const QWebEngineDownloadRequest *request)
 {
     const QWebEngineDownloadRequest::DownloadInterruptReason reason = request->interruptReason();
@@ -113,12 +110,8 @@ DownloadManager::Download *DownloadManager::ongoing(quint32 id) const
 
 void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 {
-    // When the connection drops and the server cannot go on from where it
-    // stopped, the engine starts the download again from the first byte, a
-    // few times, and asks for it anew each time with a request of its own.
-    // It is still the user's download: it keeps its destination and its
-    // window, and the user is not asked again. The earlier request object
-    // must stay: deleting it would remove the download from the engine.
+    // A download the engine starts over comes as a new request for the same
+    // download, which keeps its destination and window (see the README).
     if (Download *download = ongoing(request->id())) {
         follow(download, request);
         return;
@@ -184,9 +177,7 @@ void DownloadManager::checkEnded(Download *download)
     case QWebEngineDownloadRequest::DownloadInterrupted:
         message =
             tr("The download failed: %1. %2 was not saved.").arg(interruptionReason(request), name);
-        // The program offers no resuming, so the download ends here for
-        // good, and the engine lets go of what it had received. Not from
-        // within the engine's own report.
+        // Nothing resumes it: the engine lets go of it, after its own report.
         QMetaObject::invokeMethod(request, &QWebEngineDownloadRequest::cancel,
                                   Qt::QueuedConnection);
         break;
@@ -198,5 +189,4 @@ void DownloadManager::checkEnded(Download *download)
         removePartialFiles(download->partialPath);
     if (download->widget)
         download->widget->showResult(message, saved);
-    Q_EMIT downloadEnded(download->destination, saved, message);
 }

@@ -11,11 +11,8 @@ class DownloadWidget;
 class QWebEngineDownloadRequest;
 class SaveDialog;
 
-// Every download that any page starts: asks where to save it, shows its
-// progress with a way to cancel, and says how it ended. The file is written
-// under a partial name beside its destination and takes the chosen name only
-// once it is complete, so a cut-off or cancelled download never stands
-// under that name; it is never opened or run.
+// Every download that any page starts, saved under a partial name until it is
+// complete and never opened or run (see the README).
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -31,11 +28,6 @@ public:
     // The file the engine itself writes to while it fills partialPath, and
     // renames onto it once it has every byte.
     static QString enginePathFor(const QString &partialPath);
-
-Q_SIGNALS:
-    // A download has ended: completed, cancelled or failed. message is what
-    // the user was told.
-    void downloadEnded(const QString &destination, bool saved, const QString &message);
 
 private:
     struct Download

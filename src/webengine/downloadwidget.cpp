@@ -82,8 +82,3 @@ void DownloadWidget::showResult(const QString &message, bool saved)
     m_status->setText(message);
     m_button->setText(tr("Close"));
 }
-
-QString DownloadWidget::status() const
-{
-    return m_status->text();
-}

@@ -24,8 +24,6 @@ public:
     // Shows how the download ended.
     void showResult(const QString &message, bool saved);
 
-    QString status() const;
-
 private:
     void updateWidget();
 

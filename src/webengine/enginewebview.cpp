@@ -1,26 +1,17 @@
 #include "enginewebview.h"
 
 #include "guardedpage.h"
-#include "platform/webengineplugin.h"
-
-#include <QVBoxLayout>
-#include <QWebEngineView>
+#include "webengineplugin.h"
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
-    : WebView(parent)
-    , m_view(new QWebEngineView(this))
+    : QWebEngineView(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    auto *page = new GuardedPage(profile, services.browser, services.messages, m_view);
-    m_view->setPage(page);
-    setFocusProxy(m_view);
+    auto *page = new GuardedPage(profile, services.browser, services.messages, this);
+    setPage(page);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
-    // The engine builds a page's inner workings on its first use, which
-    // would otherwise be the first navigation, once the window is about to
-    // show. An empty script gets that done now, and navigates nowhere.
+    // Builds the page's inner workings now rather than at the first
+    // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());
 }
 
@@ -28,7 +19,7 @@ void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
-    m_view->load(QUrl(address));
+    load(QUrl(address));
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)
@@ -37,13 +28,13 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
         return;
     if (m_recoveries < maxRecoveries) {
         ++m_recoveries;
-        m_view->load(QUrl(m_address));
+        load(QUrl(m_address));
         return;
     }
-    m_view->setHtml(tr("<html><head><title>Page stopped</title></head><body>"
-                       "<h1>This page could not be shown</h1>"
-                       "<p>The page at %1 stopped working %2 times. Look it up again to "
-                       "retry.</p></body></html>")
-                        .arg(m_address.toHtmlEscaped())
-                        .arg(maxRecoveries + 1));
+    setHtml(tr("<html><head><title>Page stopped</title></head><body>"
+               "<h1>This page could not be shown</h1>"
+               "<p>The page at %1 stopped working %2 times. Look it up again to "
+               "retry.</p></body></html>")
+                .arg(m_address.toHtmlEscaped())
+                .arg(maxRecoveries + 1));
 }

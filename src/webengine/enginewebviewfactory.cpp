@@ -13,6 +13,8 @@ EngineWebViewFactory::EngineWebViewFactory(QObject *parent)
 
 EngineWebViewFactory::~EngineWebViewFactory()
 {
+    // The download manager goes first: it cancels what is still under way
+    // through the profile's own download requests.
     delete m_downloads;
     delete m_profile;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/webengineplugin.h"
+#include "webengineplugin.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <optional>
 
@@ -16,7 +15,7 @@ class QWebEngineProfile;
 class EngineWebViewFactory : public QObject, public WebEnginePlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "example.valtrio.QelHighScoreLookup.WebEnginePlugin/1.0")
+    Q_PLUGIN_METADATA(IID WebEnginePlugin_iid)
     Q_INTERFACES(WebEnginePlugin)
 
 public:

@@ -1,7 +1,7 @@
 #include "guardedpage.h"
 
-#include "platform/browserlauncher.h"
-#include "platform/messagebox.h"
+#include "browserlauncher.h"
+#include "messages.h"
 
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
@@ -9,7 +9,7 @@
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWidget>
 
-GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, MessageBox &messages,
+GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, Messages &messages,
                          QObject *parent)
     : QWebEnginePage(profile, parent)
     , m_browser(browser)

@@ -3,7 +3,7 @@
 #include <QWebEnginePage>
 
 class BrowserLauncher;
-class MessageBox;
+class Messages;
 
 // A page that keeps to its view: what it wants to open in a new window goes
 // to the user's browser, and every request for a device or a permission is
@@ -13,12 +13,12 @@ class GuardedPage : public QWebEnginePage
     Q_OBJECT
 
 public:
-    GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, MessageBox &messages,
+    GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, Messages &messages,
                 QObject *parent);
 
 private:
     void openInBrowser(const QUrl &url);
 
     BrowserLauncher &m_browser;
-    MessageBox &m_messages;
+    Messages &m_messages;
 };

@@ -2,34 +2,39 @@
 
 // Recording stand-ins for the platform's adapters, for tests of windows.
 
-#include "platform/browserlauncher.h"
-#include "platform/errorreporter.h"
-#include "platform/messagebox.h"
-#include "platform/platform.h"
-#include "platform/savedialog.h"
-#include "platform/webview.h"
+#include "browserlauncher.h"
+#include "errorreporter.h"
+#include "messages.h"
+#include "platform.h"
+#include "savedialog.h"
+#include "webengineloader.h"
+#include "webview.h"
+#include "webviewfactory.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <stdexcept>
 
 // A web view that only notes where it was sent.
-class RecordingWebView : public WebView
+class RecordingWebView : public QWidget, public WebView
 {
 public:
     RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log,
                      const std::function<void(QWidget *)> &onNavigate)
-        : WebView(parent)
+        : QWidget(parent)
         , m_log(log)
         , m_onNavigate(onNavigate)
     {
         // Takes the focus as a real view does.
         setFocusPolicy(Qt::StrongFocus);
     }
+
+    QWidget *widget() override { return this; }
 
     void navigate(const QString &address) override
     {
@@ -43,14 +48,15 @@ private:
     const std::function<void(QWidget *)> &m_onNavigate;
 };
 
-class RecordingWebViewFactory : public WebViewFactory
+// The engine and its factory in one: loads at once, or fails with failure.
+class RecordingWebViews : public WebEngineLoader, public WebViewFactory
 {
 public:
-    bool prepare(QString *error) override
+    WebViewFactory *load(QString *error) override
     {
         if (!failure.isEmpty() && error)
             *error = failure;
-        return failure.isEmpty();
+        return failure.isEmpty() ? this : nullptr;
     }
 
     WebView *createView(QWidget *parent) override
@@ -67,7 +73,7 @@ public:
     std::function<void(QWidget *)> onNavigate;
 };
 
-class RecordingMessageBox : public MessageBox
+class RecordingMessages : public Messages
 {
 public:
     void inform(const QString &text, const std::function<void()> &whileShown) override
@@ -135,8 +141,8 @@ public:
 
 struct FakePlatform
 {
-    RecordingWebViewFactory webViews;
-    RecordingMessageBox messages;
+    RecordingWebViews webViews;
+    RecordingMessages messages;
     RecordingBrowserLauncher browser;
     RecordingErrorReporter errors;
 

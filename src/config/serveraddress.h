@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Every address on the maker's web server, which answers plain HTTP on port
+// 81 at host.
+namespace ServerAddress {
+
+// "http://HOST:81", the author's own site.
+QString site(const QString &host);
+
+// "http://HOST:81/~users/designs/peakboardpg.php?name="
+QString lookupPrefix(const QString &host);
+
+// The high-score page for a player: the name goes as a percent-encoded
+// query value, exactly as typed (see the README).
+QString lookup(const QString &host, const QString &name);
+
+QString updateNotes(const QString &host);
+QString download(const QString &host);
+
+} // namespace ServerAddress

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+// Stops the text cursor blinking once keyboard and mouse have been left alone
+// for a while, so that an idle program draws nothing (see the README).
+class CursorBlinkTimeout : public QObject
+{
+public:
+    static constexpr std::chrono::milliseconds defaultTimeout{10'000};
+
+    explicit CursorBlinkTimeout(std::chrono::milliseconds timeout = defaultTimeout);
+    ~CursorBlinkTimeout() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rest();
+    void wake();
+
+    QTimer m_idle;
+    int m_flashTime = 0;
+    bool m_resting = false;
+};

@@ -1,0 +1,48 @@
+#include "processsetup.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxyFactory>
+#include <QtGlobal>
+
+namespace ProcessSetup {
+
+namespace {
+
+void setDefault(const char *name, const QByteArray &value)
+{
+    // Whoever starts the program may choose otherwise.
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
+void useSoftwareRendering()
+{
+    // The web engine, loaded later from a plugin, needs contexts shared from
+    // the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    setDefault("QT_QUICK_BACKEND", "software");
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    setDefault("QT_XCB_GL_INTEGRATION", "none");
+#endif
+}
+
+void limitEngineMemory()
+{
+    // One renderer for all pages, JavaScript without the optimizing
+    // compilers, and on Linux no second zygote.
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--renderer-process-limit=1 --js-flags=--lite-mode"
+#if defined(Q_OS_LINUX)
+                                             " --no-unsandboxed-zygote"
+#endif
+    );
+}
+
+void useSystemProxy()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
+
+} // namespace ProcessSetup

@@ -1,0 +1,17 @@
+#pragma once
+
+// Settings that have to be made before the application object exists; each
+// is left alone where the environment already makes it.
+namespace ProcessSetup {
+
+// Software rendering for the web views, with no shader cache written to disk.
+void useSoftwareRendering();
+
+// Flags that keep the web engine's processes small (see the README).
+void limitEngineMemory();
+
+// Web traffic follows the desktop's proxy settings, as the user's browser
+// does.
+void useSystemProxy();
+
+} // namespace ProcessSetup

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "webengineloader.h"
+#include "webengineplugin.h"
+
+#include <QPluginLoader>
+#include <QStringList>
+
+#include <memory>
+
+// Loads the web engine plugin, once, from the first folder that has it.
+class WebEnginePluginLoader final : public WebEngineLoader
+{
+public:
+    // searchDirs: the folders to look for the plugin in, in order.
+    WebEnginePluginLoader(const QStringList &searchDirs, const WebViewServices &services);
+    ~WebEnginePluginLoader() override;
+
+    WebViewFactory *load(QString *error) override;
+
+    // Beside the program when run from the build tree, then the installed
+    // plugin folder.
+    static QStringList defaultSearchDirs();
+    static QString pluginBaseName();
+
+private:
+    QStringList m_searchDirs;
+    WebViewServices m_services;
+    std::unique_ptr<QPluginLoader> m_loader;
+    WebEnginePlugin *m_plugin = nullptr;
+    QString m_error;
+};

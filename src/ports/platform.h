@@ -1,0 +1,16 @@
+#pragma once
+
+class BrowserLauncher;
+class ErrorReporter;
+class Messages;
+class WebEngineLoader;
+
+// What a window needs of the platform. main() hands the real adapters in;
+// tests hand in recording ones.
+struct Platform
+{
+    WebEngineLoader &webEngine;
+    Messages &messages;
+    BrowserLauncher &browser;
+    ErrorReporter &errors;
+};

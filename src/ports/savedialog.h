@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks the user where to save a file.
+class SaveDialog
+{
+public:
+    virtual ~SaveDialog() = default;
+
+    // Offers suggestedPath; returns the chosen path, which the user has
+    // confirmed if it exists, or an empty string when the user cancels.
+    virtual QString askSavePath(QWidget *parent, const QString &suggestedPath) = 0;
+};

@@ -1,0 +1,25 @@
+#include "namebox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+NameBox::NameBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void NameBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Q_EMIT keyPressed(13);
+    else if (!event->text().isEmpty())
+        Q_EMIT keyPressed(event->text().at(0).unicode());
+    QLineEdit::keyPressEvent(event);
+}

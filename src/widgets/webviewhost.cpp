@@ -1,0 +1,58 @@
+#include "webviewhost.h"
+
+#include "errorreporter.h"
+#include "webengineloader.h"
+#include "webview.h"
+#include "webviewfactory.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+WebViewHost::WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_errors(errors)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+bool WebViewHost::createView()
+{
+    if (m_view)
+        return true;
+    QString error;
+    WebViewFactory *factory = m_engine.load(&error);
+    if (!factory) {
+        m_errors.raise(error);
+        return false;
+    }
+    m_view = factory->createView(this);
+    QWidget *widget = m_view->widget();
+    // A view made before its window is on screen comes into view just after
+    // the window does (see the README).
+    if (!window()->isVisible())
+        widget->hide();
+    layout()->addWidget(widget);
+    setFocusProxy(widget);
+    return true;
+}
+
+QWidget *WebViewHost::view() const
+{
+    return m_view ? m_view->widget() : nullptr;
+}
+
+void WebViewHost::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWidget *widget = view(); widget && widget->isHidden())
+        QTimer::singleShot(0, widget, &QWidget::show);
+}
+
+void WebViewHost::navigate(const QString &address)
+{
+    if (createView())
+        m_view->navigate(address);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class ErrorReporter;
+class WebEngineLoader;
+class WebView;
+
+// The place of an embedded web view in a window's layout; the view itself is
+// made on first need, so that the window can be built before the engine has
+// loaded.
+class WebViewHost : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent);
+
+    // Makes the view now. Returns false, after reporting, when it cannot.
+    bool createView();
+
+    void navigate(const QString &address);
+
+    // The view, or nullptr before it is made.
+    QWidget *view() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    WebEngineLoader &m_engine;
+    ErrorReporter &m_errors;
+    WebView *m_view = nullptr;
+};
