@@ -3,33 +3,24 @@
 // Usage: qelhs-layout-env OUTPUT
 
 #include "lookup_window/lookuplayout.h"
-#include "platform/twips.h"
+#include "widgets/formlayout.h"
+#include "widgets/twips.h"
 
 #include <QFile>
 #include <QRect>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // The controls the scripts use, by their names in the layout table.
 const char *const controlNames[] = {"txtUsername", "txtUsername2", "cmdCompare", "wbHS", "wbc1"};
 
-// The control's row in pixels; ends the tool where the table has no such row.
+// The control's row in pixels; a name the table lacks ends the tool.
 QRect pixelRect(const char *name)
 {
-    const auto &rows = LookupLayout::controls();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const FormLayout::Row &r) {
-        return QLatin1String(r.name) == QLatin1String(name);
-    });
-    if (row == rows.end()) {
-        std::fprintf(stderr, "qelhs-layout-env: the layout table has no %s\n", name);
-        std::exit(1);
-    }
-    return FormLayout::pixelRect(*row);
+    return FormLayout::pixelRect(LookupLayout::row(name));
 }
 
 } // namespace
