@@ -32,17 +32,20 @@ if(NOT QELHS_DEPLOY_QT)
     return()
 endif()
 
-# Where src/ installs the plugin, relative to the install prefix.
+# Where src/ installs the plugin. The paths are relative to the install
+# prefix, where the deployment tool runs, as in the scripts that Qt itself
+# generates (the qt.conf that Windows gets is placed relative to the
+# program's path).
 get_directory_property(plugin_dir DIRECTORY src DEFINITION QELHS_PLUGIN_INSTALL_DIR)
 if(NOT plugin_dir)
     message(FATAL_ERROR "src/CMakeLists.txt no longer sets QELHS_PLUGIN_INSTALL_DIR")
 endif()
-set(plugin "\${QT_DEPLOY_PREFIX}/${plugin_dir}/$<TARGET_FILE_NAME:qelhs_webengine>")
+set(plugin "${plugin_dir}/$<TARGET_FILE_NAME:qelhs_webengine>")
 
 if(APPLE)
     set(deploy_steps "
 qt_deploy_runtime_dependencies(
-    EXECUTABLE \"\${QT_DEPLOY_PREFIX}/qel-hs.app\"
+    EXECUTABLE qel-hs.app
     ADDITIONAL_MODULES \"${plugin}\"
 )")
 else()
@@ -54,7 +57,7 @@ else()
     # themselves.)
     set(deploy_steps "
 qt_deploy_runtime_dependencies(
-    EXECUTABLE \"\${QT_DEPLOY_PREFIX}/\${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:qel-hs>\"
+    EXECUTABLE \"\${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:qel-hs>\"
     ADDITIONAL_MODULES \"${plugin}\"
     GENERATE_QT_CONF
 )
