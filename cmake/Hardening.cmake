@@ -4,10 +4,11 @@
 # packages get from dpkg-buildflags: checked buffer functions
 # (_FORTIFY_SOURCE, which needs the optimiser, so only where the build type
 # optimises), a stack protector, relocations made read-only after start-up
-# (RELRO with immediate binding), and position-independent executables.
-# Debug builds, and builds with sanitizers, go without the checked functions
-# and the immediate binding: the sanitizers replace those functions with
-# their own, and neither helps while debugging.
+# (RELRO with immediate binding), and position-independent executables
+# (for every build, as Qt asks for them anyway). Debug builds and builds
+# with sanitizers go without the rest: the sanitizers bring checks of their
+# own in place of the checked functions, and none of it helps while
+# debugging.
 #
 # Included before the targets are made, so that it applies to all of them.
 
