@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, checks its dependencies,
-# installs it, checks the installed files, starts the installed program on the
-# current display and closes it again, and removes and purges the package,
-# also when a check fails.
+# Builds the Debian package from a build folder, checks it with lintian
+# (pedantic; any error or warning fails) and checks its dependencies,
+# installs it, checks the installed files (the desktop file and the metainfo
+# with their validators, pedantic, and the manual page as man shows it),
+# starts the installed program on the current display and closes it again,
+# and removes and purges the package, also when a check fails.
 #
 # Installing needs root: as any other user the test is skipped (exit 77). It
 # is skipped too without an X display, without xdotool, or when a qel-hs that
@@ -25,6 +27,8 @@ skip() {
 [[ -n "${DISPLAY:-}" ]] || skip "no X display (DISPLAY is not set)"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 command -v cpack >/dev/null || fail "cpack is not installed"
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup test installs it)"
+command -v man >/dev/null || fail "man is not installed (scripts/setup test installs it)"
 # Two runs at once, from different build folders, would install and remove
 # the same package under each other: the second waits for the first.
 exec 9>/run/lock/qelhs-deb-install-test.lock
@@ -65,13 +69,30 @@ shopt -u nullglob
 deb="${debs[0]}"
 echo "Built $(basename "$deb")"
 
+# --- Check it with lintian ------------------------------------------------------
+# Every tag, the pedantic ones and the informational ones included, goes to
+# the log; an error or a warning fails the test. (lintian itself fails only
+# when it cannot check the package.) It keeps its own state out of the
+# caller's home.
+echo "lintian -EvIL +pedantic $(basename "$deb")"
+HOME="$work" lintian -EvIL +pedantic --fail-on none "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian could not check the package"; }
+grep -v '^N:' "$work/lintian.log" | grep -v 'running with root privileges' || true
+if grep -q '^[EW]: ' "$work/lintian.log"; then
+    fail "lintian reports errors or warnings on the package"
+fi
+echo "lintian: no error and no warning"
+
 info="$(dpkg-deb -I "$deb")"
 [[ "$(dpkg-deb -f "$deb" Package)" == qel-hs ]] || fail "the package is not named qel-hs"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for dependency in libqt6webenginewidgets6 libqt6webenginecore6-bin qt6-qpa-plugins libqt6widgets6; do
-    grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"$'\n'"$info"
+    count="$(tr ',' '\n' <<<"$depends" | grep -Ec "^ *$dependency( |$)" || true)"
+    [[ $count -eq 1 ]] || fail "Depends names $dependency $count times, not once"$'\n'"$info"
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$recommends" || fail "Recommends lacks xdg-utils"$'\n'"$info"
 
 # --- Install it ---------------------------------------------------------------
 installed=yes
@@ -86,7 +107,10 @@ plugin="$(dpkg -L qel-hs | grep '/qel-hs/libqelhs_webengine\.so$' || true)"
 desktop_file="/usr/share/applications/$app_id.desktop"
 [[ -f "$desktop_file" ]] || fail "$desktop_file is missing"
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$desktop_file" || fail "desktop-file-validate rejects $desktop_file"
+    # Hints too: desktop-file-validate prints them but passes.
+    validation="$(desktop-file-validate "$desktop_file" 2>&1)" ||
+        fail "desktop-file-validate rejects $desktop_file: $validation"
+    [[ -z "$validation" ]] || fail "desktop-file-validate has remarks on $desktop_file: $validation"
 else
     echo "note: desktop-file-validate is not installed; the desktop file is not validated"
 fi
@@ -102,10 +126,20 @@ done
 metainfo="/usr/share/metainfo/$app_id.metainfo.xml"
 [[ -f "$metainfo" ]] || fail "$metainfo is missing"
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"
 else
     echo "note: appstreamcli is not installed; the metainfo file is not validated"
 fi
+
+manual=/usr/share/man/man1/qel-hs.1.gz
+[[ -f "$manual" ]] || fail "$manual is missing"
+# As man shows it, with groff's warnings on: the page must render without
+# any, and begin as a manual page of qel-hs does.
+page="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$work/man.log")" ||
+    { cat "$work/man.log" >&2; fail "man cannot show $manual"; }
+[[ ! -s "$work/man.log" ]] || { cat "$work/man.log" >&2; fail "man warns about $manual"; }
+grep -q 'look up a Qel player' <<<"$page" || fail "$manual does not show the NAME section"
+echo "$manual renders ($(wc -l <<<"$page") lines)"
 
 # --- Run the installed program -------------------------------------------------
 # An empty home, and a proxy that refuses every connection, so that nothing
