@@ -15,7 +15,7 @@ svg="$source_dir/data/example.valtrio.QelHighScoreLookup.svg"
 ico="$source_dir/data/windows/qel-hs.ico"
 icns="$source_dir/data/macos/qel-hs.icns"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/programtest.sh"
+source "$source_dir/scripts/lib/program.sh"
 
 for tool in icotool icns2png rsvg-convert compare file; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
