@@ -28,7 +28,8 @@ trap cleanup EXIT
 choose_file_item() {
     lookup_geometry "$1"
     xdotool windowactivate --sync "$1"
-    xdotool mousemove --sync $((WINDOW_X + 12)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    # Not --sync: the pointer may already be there, and no motion would come.
+    xdotool mousemove $((WINDOW_X + 12)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
     wait_for bash -c "xdotool search --onlyvisible --pid $program_pid --class qel-hs | grep -qv '^$1\$'"
     local i
     for ((i = 0; i < $2; ++i)); do xdotool key Down; done
@@ -37,6 +38,11 @@ choose_file_item() {
 
 has_property() {
     xprop -id "$1" "$2" 2>/dev/null | grep -qv 'not found'
+}
+
+# The window's icons as one line of numbers; empty when it has none.
+icons_of() {
+    xprop -notype -id "$1" 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p'
 }
 
 wm_state() {
@@ -67,7 +73,14 @@ type="$(xprop -id "$update" _NET_WM_WINDOW_TYPE)"
 state="$(xprop -id "$update" _NET_WM_STATE)"
 [[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the update window is on the taskbar: $state"
 [[ "$state" == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "the update window is in the pager: $state"
-! has_property "$update" _NET_WM_ICON || fail "the update window has an icon"
+# Openbox writes its own default icon onto a window that brings none, so
+# the update window may carry that one, but none of the program's.
+update_icons="$(icons_of "$update")"
+lookup_icons="$(icons_of "$WINDOW")"
+if [[ -n "$update_icons" ]]; then
+    [[ "$lookup_icons" != *"$update_icons"* ]] || fail "the update window has the program's icon"
+    [[ "${#update_icons}" -lt "${#lookup_icons}" ]] || fail "the update window has an icon"
+fi
 
 xdotool windowminimize --sync "$update"
 wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Iconic'" ||
