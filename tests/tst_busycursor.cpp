@@ -6,21 +6,23 @@
 #include "testmain.h"
 #include "widgets/namebox.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
-// The cursor that the window shows with the mouse over the middle of widget:
-// that of the innermost widget there that has one set.
-Qt::CursorShape cursorOver(QWidget *widget)
+// Moves the mouse over the middle of the view's page and returns the cursor
+// that shows there: the application's override cursor where one is set,
+// else the window's own, which the engine sets for the page.
+Qt::CursorShape cursorOver(QWebEngineView *view)
 {
-    QWidget *window = widget->window();
-    QWidget *at = window->childAt(widget->mapTo(window, widget->rect().center()));
-    for (; at; at = at->parentWidget()) {
-        if (at->testAttribute(Qt::WA_SetCursor))
-            return at->cursor().shape();
-    }
-    return Qt::ArrowCursor;
+    QWidget *page = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseMove(page, page->rect().center());
+    QTest::mouseMove(page, page->rect().center() + QPoint(5, 5));
+    if (const QCursor *override = QGuiApplication::overrideCursor())
+        return override->shape();
+    return view->window()->windowHandle()->cursor().shape();
 }
 
 } // namespace
@@ -62,12 +64,11 @@ void TestBusyCursor::shouldShowTheBusyCursorWhileThePageLoads()
     QTRY_COMPARE_WITH_TIMEOUT(m_site.heldRequests().size(), 1, 30000);
 
     QCOMPARE(cursorOver(m_left), Qt::BusyCursor);
-    // The page's own cursor does not take over while the mouse moves on it.
-    QTest::mouseMove(m_left->focusProxy(), QPoint(20, 20));
-    QTest::mouseMove(m_left->focusProxy(), QPoint(40, 60));
-    QCOMPARE(cursorOver(m_left), Qt::BusyCursor);
-    // The other panel is not loading.
+    // The other panel is not loading; the compare toggle brings it into view.
+    QTest::mouseClick(m_lookupWindow->findChild<QPushButton *>(QStringLiteral("cmdCompare")),
+                      Qt::LeftButton);
     QVERIFY(cursorOver(m_right) != Qt::BusyCursor);
+    QCOMPARE(cursorOver(m_left), Qt::BusyCursor);
     QVERIFY(loaded.isEmpty());
 
     m_site.setStalled(SampleSite::lookupPath(), false);

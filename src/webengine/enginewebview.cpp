@@ -3,8 +3,7 @@
 #include "guardedpage.h"
 #include "webengineplugin.h"
 
-#include <QChildEvent>
-#include <QEvent>
+#include <QGuiApplication>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
@@ -18,6 +17,11 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());
+}
+
+EngineWebView::~EngineWebView()
+{
+    showBusyCursor(false);
 }
 
 void EngineWebView::navigate(const QString &address)
@@ -47,63 +51,37 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
 void EngineWebView::setLoading(bool loading)
 {
     m_loading = loading;
-    if (loading)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
-    watchRenderWidget();
-    showCursor();
+    showBusyCursor(loading && underMouse());
 }
 
-void EngineWebView::childEvent(QChildEvent *event)
+void EngineWebView::enterEvent(QEnterEvent *event)
 {
-    QWebEngineView::childEvent(event);
-    // The engine makes its render widget at the first load and anew after a
-    // crash; it takes the busy cursor as soon as it is there.
-    if (event->type() == QEvent::ChildPolished) {
-        watchRenderWidget();
-        showCursor();
-    }
+    QWebEngineView::enterEvent(event);
+    showBusyCursor(m_loading);
 }
 
-void EngineWebView::watchRenderWidget()
+void EngineWebView::leaveEvent(QEvent *event)
 {
-    QWidget *renderWidget = focusProxy();
-    if (!renderWidget || renderWidget == m_renderWidget)
+    QWebEngineView::leaveEvent(event);
+    showBusyCursor(false);
+}
+
+void EngineWebView::hideEvent(QHideEvent *event)
+{
+    QWebEngineView::hideEvent(event);
+    showBusyCursor(false);
+}
+
+void EngineWebView::showBusyCursor(bool busy)
+{
+    if (busy == m_busyCursorShown)
         return;
-    if (m_renderWidget)
-        m_renderWidget->removeEventFilter(this);
-    m_renderWidget = renderWidget;
-    m_pageCursor.reset();
-    if (renderWidget->testAttribute(Qt::WA_SetCursor))
-        m_pageCursor = renderWidget->cursor();
-    renderWidget->installEventFilter(this);
-}
-
-void EngineWebView::showCursor()
-{
-    if (!m_renderWidget)
-        return;
-    m_settingCursor = true;
-    if (m_loading)
-        m_renderWidget->setCursor(Qt::BusyCursor);
-    else if (m_pageCursor)
-        m_renderWidget->setCursor(*m_pageCursor);
+    m_busyCursorShown = busy;
+    // The engine sets the page's cursor straight on the window, past any
+    // cursor of the view's widgets; only the application's override cursor
+    // stands above it. It is set while the pointer is over this view alone.
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     else
-        m_renderWidget->unsetCursor();
-    m_settingCursor = false;
-}
-
-bool EngineWebView::eventFilter(QObject *watched, QEvent *event)
-{
-    // The engine sets the page's cursor on its render widget; while the page
-    // loads, that cursor is kept for later and the busy one stays.
-    if (watched == m_renderWidget && event->type() == QEvent::CursorChange && !m_settingCursor) {
-        m_pageCursor.reset();
-        if (m_renderWidget->testAttribute(Qt::WA_SetCursor))
-            m_pageCursor = m_renderWidget->cursor();
-        if (m_loading)
-            showCursor();
-    }
-    return QWebEngineView::eventFilter(watched, event);
+        QGuiApplication::restoreOverrideCursor();
 }

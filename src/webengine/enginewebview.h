@@ -2,12 +2,8 @@
 
 #include "webview.h"
 
-#include <QCursor>
-#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
-#include <optional>
 
 class QWebEngineProfile;
 struct WebViewServices;
@@ -22,6 +18,7 @@ class EngineWebView : public QWebEngineView, public WebView
 
 public:
     EngineWebView(QWebEngineProfile *profile, const WebViewServices &services, QWidget *parent);
+    ~EngineWebView() override;
 
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
@@ -29,21 +26,17 @@ public:
     static constexpr int maxRecoveries = 3;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void childEvent(QChildEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
     void setLoading(bool loading);
-    void watchRenderWidget();
-    void showCursor();
+    void showBusyCursor(bool busy);
 
     QString m_address;
     int m_recoveries = 0;
     bool m_loading = false;
-    // The engine's widget that draws the page and carries the page's cursor.
-    QPointer<QWidget> m_renderWidget;
-    // The cursor that the page last asked for, put back once it has loaded.
-    std::optional<QCursor> m_pageCursor;
-    bool m_settingCursor = false;
+    bool m_busyCursorShown = false;
 };
