@@ -3,6 +3,7 @@
 #include "desktop/systemcolors.h"
 #include "lookup_window/lookuplayout.h"
 #include "testmain.h"
+#include "widgets/clientarea.h"
 #include "widgets/namebox.h"
 #include "widgets/webviewhost.h"
 #include "windowtest.h"
@@ -122,13 +123,13 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut_data()
                                   << "NameBox"
                                   << "Username Here" << QRect(264, 8, 169, 19);
     QTest::newRow("cmdGet2") << "cmdGet2"
-                             << "QPushButton"
+                             << "CommandButton"
                              << "Get" << QRect(440, 8, 65, 17);
     QTest::newRow("cmdCompare") << "cmdCompare"
-                                << "QPushButton"
+                                << "CommandButton"
                                 << "Compare" << QRect(184, 8, 65, 17);
     QTest::newRow("cmdGet") << "cmdGet"
-                            << "QPushButton"
+                            << "CommandButton"
                             << "Get" << QRect(136, 8, 41, 17);
     QTest::newRow("txtUsername") << "txtUsername"
                                  << "NameBox"
@@ -173,8 +174,7 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
     QCOMPARE(client->size(), QSize(257, 473));
     QCOMPARE(client->mapTo(m_window, QPoint(0, 0)).y(), m_window->menuBar()->height());
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 473);
-    QCOMPARE(client->palette().color(QPalette::Window), SystemColors::menuText());
-    QVERIFY(client->autoFillBackground());
+    QCOMPARE(qobject_cast<ClientArea *>(client)->backgroundColor(), SystemColors::menuText());
 
     // The left panel is in full view with room to spare; nothing of the
     // compare panel shows.
@@ -199,8 +199,8 @@ void TestLookupWindow::shouldDrawNameBoxesInNavyTypewriter()
         // Where the face is missing, a fixed-pitch one stands in.
         QVERIFY(QFontInfo(font).fixedPitch());
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
-        QCOMPARE(box->palette().color(QPalette::Base),
-                 QApplication::palette(box).color(QPalette::Base));
+        // On the white it was chosen for, whatever the colour scheme.
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(0xff, 0xff, 0xff));
         QCOMPARE(box->echoMode(), QLineEdit::Normal);
         QVERIFY(box->maxLength() >= 32767);
     }

@@ -20,6 +20,7 @@ class TestUpdateWindow : public WindowTest
 private Q_SLOTS:
     void shouldLoadTheNotesBeforeTheWindowShows();
     void shouldBringAnOpenWindowForwardWithoutReloading();
+    void shouldBringBackAMinimisedWindow();
     void shouldLoadAfreshAfterClosing_data();
     void shouldLoadAfreshAfterClosing();
     void shouldSendTheViewToTheDownloadOnEveryPress();
@@ -83,6 +84,23 @@ void TestUpdateWindow::shouldBringAnOpenWindowForwardWithoutReloading()
     QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
                            [](QWidget *w) { return qobject_cast<frmUpdate *>(w) != nullptr; }),
              1);
+}
+
+void TestUpdateWindow::shouldBringBackAMinimisedWindow()
+{
+    frmUpdate *window = openUpdateWindow();
+    auto *view = control<WebViewHost>("wb")->view();
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QTRY_VERIFY(!window->isActiveWindow());
+
+    m_updateWindow->show();
+
+    QTRY_VERIFY(!window->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(m_updateWindow->window(), window);
+    QCOMPARE(control<WebViewHost>("wb")->view(), view);
+    QCOMPARE(addresses(), QStringList{notes});
 }
 
 void TestUpdateWindow::shouldLoadAfreshAfterClosing_data()
@@ -160,13 +178,13 @@ void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
     addLayoutColumns();
 
     QTest::newRow("cmdClose") << "cmdClose"
-                              << "QPushButton"
+                              << "CommandButton"
                               << "Close" << QRect(280, 240, 81, 17);
     QTest::newRow("wb") << "wb"
                         << "WebViewHost"
                         << "" << QRect(8, 96, 353, 137);
     QTest::newRow("cmdUpdate") << "cmdUpdate"
-                               << "QPushButton"
+                               << "CommandButton"
                                << "Update" << QRect(8, 240, 81, 17);
     QTest::newRow("Label2") << "Label2"
                             << "QLabel"
@@ -215,7 +233,8 @@ void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
     // The client area's top-left corner at (510, 630) twips on the screen.
     QTRY_COMPARE(window->geometry().topLeft(), QPoint(34, 42));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(frmUpdate::backgroundColor(), darkBlue);
+    QCOMPARE(QColor(window->grab().toImage().pixel(3, 56)), darkBlue);
 
     auto *version = control<QLabel>("Label2");
     QCOMPARE(version->palette().color(QPalette::Window), darkBlue);
@@ -226,6 +245,7 @@ void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
     QVERIFY(heading->alignment() & Qt::AlignLeft);
     auto *thanks = control<QLabel>("Label1");
     QCOMPARE(thanks->palette().color(QPalette::Window), white);
+    QCOMPARE(thanks->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x00));
     QVERIFY(thanks->wordWrap());
     QCOMPARE(control<RectangleShape>("Shape1")->fillColor(), white);
     QCOMPARE(control<LineShape>("Line1")->color(), white);

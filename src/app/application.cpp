@@ -6,7 +6,6 @@
 #include "update_window/updatewindowinstance.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPointer>
 
 namespace Application {
@@ -16,9 +15,10 @@ void setIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("qel-hs"));
     QCoreApplication::setApplicationVersion(Settings::version());
     QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
+    // The icon is installed under the desktop file's name. It is the lookup
+    // window's and the message boxes', not every window's, so it is not set
+    // for the whole application.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.valtrio.QelHighScoreLookup"));
-    // The icon is installed under the desktop file's name.
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
 }
 
 int run(const Platform &platform)

@@ -1,11 +1,51 @@
 #include "desktopmessages.h"
 
+#include "programicon.h"
+
 #include <QEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
+
+// The widest that Qt's message box grows for its text; a line wider than
+// this it breaks anywhere, also inside a word.
+int widestMessageBox(const QScreen *screen)
+{
+    const int width = screen->availableGeometry().width();
+    return width <= 1024 ? width : qMin(width - 480, 1000);
+}
+
+// The text without a break inside a word: a word joiner between each two
+// characters of a word, so that an address stays whole, while lines can
+// still break at the spaces.
+QString unbreakableWords(const QString &text)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        result += text.at(i);
+        const bool inWord = !text.at(i).isSpace() && i + 1 < text.size() &&
+                            !text.at(i + 1).isSpace() && !text.at(i).isHighSurrogate();
+        if (inWord)
+            result += QChar(0x2060);
+    }
+    return result;
+}
+
+// Puts the text on the box as one line where the screen has room for the
+// line, and otherwise wrapped between words only.
+void setOneLine(QMessageBox &box, const QString &text)
+{
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped()));
+    if (box.layout()->totalMinimumSize().width() <= widestMessageBox(box.screen()))
+        return;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(unbreakableWords(text));
+}
 
 // Runs a task once, after the watched widget has first been painted, so that
 // the user already sees it while the task works.
@@ -42,7 +82,9 @@ DesktopMessages::DesktopMessages(const QString &title)
 
 void DesktopMessages::inform(const QString &text, const std::function<void()> &whileShown)
 {
-    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, m_title, QString(), QMessageBox::Ok);
+    box.setWindowIcon(ProgramIcon::icon());
+    setOneLine(box, text);
     if (whileShown)
         new AfterFirstPaint(&box, whileShown);
     box.exec();
@@ -50,5 +92,7 @@ void DesktopMessages::inform(const QString &text, const std::function<void()> &w
 
 void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
-    QMessageBox::warning(parent, m_title, text);
+    QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
+    box.setWindowIcon(ProgramIcon::icon());
+    box.exec();
 }

@@ -4,11 +4,14 @@
 #include "comparewidth.h"
 #include "config/serveraddress.h"
 #include "config/settings.h"
+#include "desktop/programicon.h"
 #include "desktop/systemcolors.h"
 #include "lookuplayout.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
 #include "webengineloader.h"
+#include "widgets/clientarea.h"
+#include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
 #include "widgets/twips.h"
 #include "widgets/webviewhost.h"
@@ -17,7 +20,6 @@
 #include <QFontDatabase>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace {
 
@@ -44,11 +46,11 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_platform(platform)
     , m_updateWindow(updateWindow)
-    , m_client(new QWidget(this))
+    , m_client(new ClientArea(this))
     , txtUsername2(named("txtUsername2", new NameBox(m_client)))
-    , cmdGet2(named("cmdGet2", new QPushButton(m_client)))
-    , cmdCompare(named("cmdCompare", new QPushButton(m_client)))
-    , cmdGet(named("cmdGet", new QPushButton(m_client)))
+    , cmdGet2(named("cmdGet2", new CommandButton(m_client)))
+    , cmdCompare(named("cmdCompare", new CommandButton(m_client)))
+    , cmdGet(named("cmdGet", new CommandButton(m_client)))
     , txtUsername(named("txtUsername", new NameBox(m_client)))
     , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
@@ -56,6 +58,9 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Settings::title());
+    // The lookup window alone carries the program's icon; the update window,
+    // a tool window, has none.
+    setWindowIcon(ProgramIcon::icon());
     buildControls();
     buildMenus();
     connectEvents();
@@ -64,10 +69,7 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
 void frmQelHS::buildControls()
 {
     m_client->setObjectName(QStringLiteral("clientArea"));
-    QPalette background = m_client->palette();
-    background.setColor(QPalette::Window, SystemColors::menuText());
-    m_client->setPalette(background);
-    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundColor(SystemColors::menuText());
     // Controls beyond the right edge are clipped, not rearranged.
     m_client->setFixedSize(Twips::toPixels(LookupLayout::clientWidthTwips),
                            Twips::toPixels(LookupLayout::clientHeightTwips));
@@ -80,11 +82,14 @@ void frmQelHS::buildControls()
 
     for (NameBox *box : {txtUsername, txtUsername2}) {
         box->setFont(nameBoxFont());
+        // Navy on the white that it was chosen for, in a dark colour scheme
+        // too.
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+        palette.setColor(QPalette::Base, QColor(0xff, 0xff, 0xff));
         box->setPalette(palette);
     }
-    for (QPushButton *button : {cmdGet2, cmdCompare, cmdGet}) {
+    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }

@@ -6,10 +6,11 @@
 
 #include <QMainWindow>
 
+class ClientArea;
+class CommandButton;
 class NameBox;
 class QAction;
 class QMenu;
-class QPushButton;
 class UpdateWindowInstance;
 class WebViewHost;
 
@@ -61,12 +62,12 @@ private:
 
     const Platform m_platform;
     UpdateWindowInstance &m_updateWindow;
-    QWidget *const m_client;
+    ClientArea *const m_client;
 
     NameBox *const txtUsername2;
-    QPushButton *const cmdGet2;
-    QPushButton *const cmdCompare;
-    QPushButton *const cmdGet;
+    CommandButton *const cmdGet2;
+    CommandButton *const cmdCompare;
+    CommandButton *const cmdGet;
     NameBox *const txtUsername;
     WebViewHost *const wbHS;
     WebViewHost *const wbc1;

@@ -2,6 +2,8 @@
 
 #include "config/serveraddress.h"
 #include "config/settings.h"
+#include "desktop/windowhints.h"
+#include "widgets/commandbutton.h"
 #include "widgets/formlayout.h"
 #include "widgets/lineshape.h"
 #include "widgets/rectangleshape.h"
@@ -9,7 +11,8 @@
 #include "widgets/webviewhost.h"
 
 #include <QLabel>
-#include <QPushButton>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace {
 
@@ -18,6 +21,9 @@ using FormLayout::named;
 
 const QColor darkBlue(0x00, 0x00, 0x40);
 const QColor white(0xff, 0xff, 0xff);
+// The platform's label text on the white banner, as in the light colour
+// scheme that the banner was drawn for.
+const QColor bannerText(0x00, 0x00, 0x00);
 
 const std::vector<FormLayout::Row> &layoutRows()
 {
@@ -57,9 +63,9 @@ void paintLabel(QLabel *label, const QColor &background, const QColor &text,
 
 frmUpdate::frmUpdate(const Platform &platform)
     : QWidget(nullptr)
-    , cmdClose(named("cmdClose", new QPushButton(this)))
+    , cmdClose(named("cmdClose", new CommandButton(this)))
     , wb(named("wb", new WebViewHost(platform.webEngine, platform.errors, this)))
-    , cmdUpdate(named("cmdUpdate", new QPushButton(this)))
+    , cmdUpdate(named("cmdUpdate", new CommandButton(this)))
     , Label2(named("Label2", new QLabel(this)))
     , Line1(named("Line1", new LineShape(this)))
     , Label6(named("Label6", new QLabel(this)))
@@ -76,6 +82,9 @@ frmUpdate::frmUpdate(const Platform &platform)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("[ :: Update Valtrio Software :: ]"));
     buildControls();
+    // The flags say tool window; on X11 the window manager also needs to be
+    // told to leave it off the taskbar.
+    WindowHints::keepOffTaskbar(this);
 
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdate::cmdUpdate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUpdate::cmdClose_Click);
@@ -83,10 +92,6 @@ frmUpdate::frmUpdate(const Platform &platform)
 
 void frmUpdate::buildControls()
 {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, darkBlue);
-    setPalette(background);
-    setAutoFillBackground(true);
     // The client area's top-left corner at (510, 630) twips on the screen.
     setGeometry(Twips::toPixels(510), Twips::toPixels(630), Twips::toPixels(5535),
                 Twips::toPixels(3960));
@@ -95,8 +100,7 @@ void frmUpdate::buildControls()
     FormLayout::apply(layoutRows(), this, staticMetaObject.className());
     Label2->setText(tr("You'r Version is: %1").arg(Settings::version()));
 
-    const QColor labelText = QPalette().color(QPalette::ButtonText);
-    paintLabel(Label1, white, labelText, Qt::AlignCenter);
+    paintLabel(Label1, white, bannerText, Qt::AlignCenter);
     Label1->setWordWrap(true);
     paintLabel(Label2, darkBlue, white, Qt::AlignCenter);
     paintLabel(Label6, darkBlue, white, Qt::AlignLeft | Qt::AlignVCenter);
@@ -122,6 +126,16 @@ void frmUpdate::buildControls()
     Line1->setAccessibleDescription(tr("A line below the version"));
     Shape1->setAccessibleName(tr("Banner"));
     Shape1->setAccessibleDescription(tr("The white banner behind the thanks"));
+}
+
+QColor frmUpdate::backgroundColor()
+{
+    return darkBlue;
+}
+
+void frmUpdate::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), darkBlue);
 }
 
 void frmUpdate::Form_Load()

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
+class CommandButton;
 class LineShape;
 class QLabel;
-class QPushButton;
 class RectangleShape;
 class WebViewHost;
 
@@ -25,6 +25,13 @@ public:
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
 
+    // The dark blue of the window's background, which is painted, not put
+    // into the palette, so that the buttons keep the platform's colours.
+    static QColor backgroundColor();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private Q_SLOTS:
     void cmdUpdate_Click();
     void cmdClose_Click();
@@ -32,9 +39,9 @@ private Q_SLOTS:
 private:
     void buildControls();
 
-    QPushButton *const cmdClose;
+    CommandButton *const cmdClose;
     WebViewHost *const wb;
-    QPushButton *const cmdUpdate;
+    CommandButton *const cmdUpdate;
     QLabel *const Label2;
     LineShape *const Line1;
     QLabel *const Label6;

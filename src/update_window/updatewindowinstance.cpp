@@ -18,6 +18,8 @@ void UpdateWindowInstance::show()
         m_window = new frmUpdate(m_platform);
         m_window->Form_Load();
     }
+    // An open window comes back from the taskbar-less minimised state too.
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

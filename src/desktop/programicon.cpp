@@ -1,0 +1,27 @@
+#include "programicon.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+
+namespace ProgramIcon {
+
+namespace {
+
+QIcon builtIn()
+{
+    // One file for each size, in folders named after the sizes.
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+} // namespace
+
+QIcon icon()
+{
+    return QIcon::fromTheme(QGuiApplication::desktopFileName(), builtIn());
+}
+
+} // namespace ProgramIcon

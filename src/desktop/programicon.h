@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace ProgramIcon {
+
+// The program's icon: the one installed in the desktop's icon theme under the
+// desktop file's name, or, where none is installed (as when the program runs
+// from its build folder), the one built into the program.
+QIcon icon();
+
+} // namespace ProgramIcon

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace WindowHints {
+
+// Asks the window manager to give the window no taskbar button and no place
+// in the pager. Call it before the window is first shown. Where the window
+// system has no such request (outside X11), a tool window gets no taskbar
+// button from its type alone.
+void keepOffTaskbar(QWidget *window);
+
+} // namespace WindowHints

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs the real program under the window manager and checks its windows as
+# the window manager sees them: the lookup window carries the program's icon;
+# the update window is a utility window with no taskbar button, no pager
+# entry and no icon, and File > Update brings it back, mapped and active,
+# after it has been minimised.
+# Usage: realwindows.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
+set -euo pipefail
+program="$1"
+sample_site="$2"
+
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+load_env "$3"
+
+work="$(mktemp -d)"
+use_empty_home "$work"
+PROGRAM_LOG="$work/program.log"
+
+cleanup() {
+    [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Opens the File menu of the lookup window WINDOW by a click on its title and
+# chooses its ITEM-th item (1 is Compare) from the keyboard.
+choose_file_item() {
+    lookup_geometry "$1"
+    xdotool windowactivate --sync "$1"
+    # Not --sync: the pointer may already be there, and no motion would come.
+    xdotool mousemove $((WINDOW_X + 12)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    wait_for bash -c "xdotool search --onlyvisible --pid $program_pid --class qel-hs | grep -qv '^$1\$'"
+    local i
+    for ((i = 0; i < $2; ++i)); do xdotool key Down; done
+    xdotool key Return
+}
+
+has_property() {
+    xprop -id "$1" "$2" 2>/dev/null | grep -qv 'not found'
+}
+
+# The window's icons as one line of numbers; empty when it has none.
+icons_of() {
+    xprop -notype -id "$1" 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p'
+}
+
+wm_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^.*window state: *//p'
+}
+
+active_window() {
+    xprop -root _NET_ACTIVE_WINDOW | sed -n 's/^.*# *//p'
+}
+
+is_active() {
+    [[ $(( $(active_window) )) == $(( $1 )) ]]
+}
+
+start_sample_site "$sample_site" "$work/site.log"
+"$program" >"$PROGRAM_LOG" 2>&1 &
+program_pid=$!
+open_lookup_window "$program_pid"
+
+has_property "$WINDOW" _NET_WM_ICON || fail "the lookup window has no icon"
+
+choose_file_item "$WINDOW" 2
+wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update showed no window"
+update="$(program_windows "$program_pid" "$UPDATE_TITLE" | head -1)"
+
+type="$(xprop -id "$update" _NET_WM_WINDOW_TYPE)"
+[[ "$type" == *"= _NET_WM_WINDOW_TYPE_UTILITY"* ]] || fail "the update window's type: $type"
+state="$(xprop -id "$update" _NET_WM_STATE)"
+[[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the update window is on the taskbar: $state"
+[[ "$state" == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "the update window is in the pager: $state"
+# Openbox writes its own default icon onto a window that brings none, so
+# the update window may carry that one, but none of the program's.
+update_icons="$(icons_of "$update")"
+lookup_icons="$(icons_of "$WINDOW")"
+if [[ -n "$update_icons" ]]; then
+    [[ "$lookup_icons" != *"$update_icons"* ]] || fail "the update window has the program's icon"
+    [[ "${#update_icons}" -lt "${#lookup_icons}" ]] || fail "the update window has an icon"
+fi
+
+xdotool windowminimize --sync "$update"
+wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Iconic'" ||
+    fail "the update window did not minimise: $(wm_state "$update")"
+
+choose_file_item "$WINDOW" 2
+wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Normal'" ||
+    fail "File > Update left the update window $(wm_state "$update")"
+wait_for bash -c "xwininfo -id $update | grep -q 'Map State: IsViewable'" ||
+    fail "File > Update left the update window unmapped"
+# Still the one window: nothing was built afresh.
+[[ "$(program_windows "$program_pid" "$UPDATE_TITLE")" == "$update" ]] ||
+    fail "File > Update made another update window"
+wait_for is_active "$update" || fail "File > Update left the update window inactive"
+
+choose_file_item "$WINDOW" 3
+wait_for_end "$program_pid" || fail "File > Exit did not end the program"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=""
+echo "PASS: the windows are framed as laid out"

@@ -1,0 +1,376 @@
+// How the windows look whatever the desktop's colour scheme and font: the
+// controls in the platform's own colours on the windows' backgrounds, fixed
+// colours that keep their contrast in a dark scheme, captions that fit their
+// buttons, the icon, and the credit message on one line.
+
+#include "config/settings.h"
+#include "desktop/desktopmessages.h"
+#include "desktop/systemcolors.h"
+#include "testmain.h"
+#include "widgets/clientarea.h"
+#include "widgets/commandbutton.h"
+#include "widgets/namebox.h"
+#include "windowtest.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor &color)
+{
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark colour scheme, as a desktop's "dark" or "darker" one sets it.
+QPalette darkPalette()
+{
+    QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return palette;
+}
+
+// The outermost ring of pixels of an image.
+QList<QRgb> frameOf(const QImage &image)
+{
+    QList<QRgb> ring;
+    for (int x = 0; x < image.width(); ++x)
+        ring << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
+    for (int y = 1; y < image.height() - 1; ++y)
+        ring << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    return ring;
+}
+
+QImage imageOf(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same kind of control as control, alone on a window of the platform's
+// colours, with its size and text: how the platform draws it.
+template <class Plain> QImage plainImageLike(QWidget *control, const QString &text)
+{
+    QWidget window;
+    auto *plain = new Plain(&window);
+    plain->setText(text);
+    plain->setGeometry(QRect(QPoint(0, 0), control->size()));
+    return imageOf(plain);
+}
+
+} // namespace
+
+class TestAppearance : public WindowTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void shouldDrawButtonFramesAsThePlatformDoes_data();
+    void shouldDrawButtonFramesAsThePlatformDoes();
+    void shouldDrawNameBoxFramesAsThePlatformDoes();
+    void shouldPaintTheBackgroundsBehindTheControls();
+
+    void shouldKeepFixedColoursReadableInADarkScheme();
+    void shouldKeepTheSystemColourOfTheLookupWindowInADarkScheme();
+
+    void shouldFitEveryCaptionWithoutMovingAButton_data();
+    void shouldFitEveryCaptionWithoutMovingAButton();
+    void shouldDrawTheCaptionInTheFontThatFits();
+
+    void shouldGiveTheIconToTheLookupWindowOnly();
+
+    void shouldShowTheCreditMessageOnOneLine();
+    void shouldWrapALongMessageBetweenWordsOnly();
+
+private:
+    // Builds the windows afresh, as a start in the current scheme would.
+    void rebuildWindows();
+    QStringList buttons() const
+    {
+        return {QStringLiteral("cmdGet2"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet"),
+                QStringLiteral("cmdUpdate"), QStringLiteral("cmdClose")};
+    }
+
+    const QPalette m_palette = QApplication::palette();
+    const QFont m_font = QApplication::font();
+};
+
+void TestAppearance::cleanup()
+{
+    WindowTest::cleanup();
+    QApplication::setPalette(m_palette);
+    QApplication::setFont(m_font);
+}
+
+void TestAppearance::rebuildWindows()
+{
+    WindowTest::cleanup();
+    WindowTest::init();
+}
+
+void TestAppearance::shouldDrawButtonFramesAsThePlatformDoes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("background");
+    for (const char *name : {"cmdGet2", "cmdCompare", "cmdGet"})
+        QTest::newRow(name) << name << SystemColors::menuText();
+    for (const char *name : {"cmdUpdate", "cmdClose"})
+        QTest::newRow(name) << name << frmUpdate::backgroundColor();
+}
+
+void TestAppearance::shouldDrawButtonFramesAsThePlatformDoes()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, background);
+    activateLookupWindow();
+    openUpdateWindow();
+    // No button has the focus, which draws a frame of its own.
+    control("wbHS")->setFocus();
+    control("wb")->setFocus();
+    auto *button = control<QPushButton>(qPrintable(name));
+    QTRY_VERIFY(!button->hasFocus());
+
+    const QList<QRgb> frame = frameOf(imageOf(button));
+
+    QCOMPARE(frame, frameOf(plainImageLike<QPushButton>(button, button->text())));
+    const QRgb outline = frame.at(button->width() / 2 * 2);
+    QVERIFY2(QColor(outline) != background, qPrintable(QColor(outline).name()));
+}
+
+void TestAppearance::shouldDrawNameBoxFramesAsThePlatformDoes()
+{
+    activateLookupWindow();
+    for (const char *name : {"txtUsername", "txtUsername2"}) {
+        auto *box = control<NameBox>(name);
+
+        const QList<QRgb> frame = frameOf(imageOf(box));
+
+        QCOMPARE(frame, frameOf(plainImageLike<QLineEdit>(box, QString())));
+        for (QRgb pixel : frame) {
+            if (qAlpha(pixel) == 255)
+                QVERIFY2(QColor(pixel) != SystemColors::menuText(), name);
+        }
+    }
+}
+
+void TestAppearance::shouldPaintTheBackgroundsBehindTheControls()
+{
+    activateLookupWindow();
+    frmUpdate *update = openUpdateWindow();
+
+    // Between the top row and the view, and left of the version text.
+    const QImage client = imageOf(m_window->centralWidget());
+    QCOMPARE(QColor(client.pixel(4, 29)), SystemColors::menuText());
+    QCOMPARE(QColor(imageOf(update).pixel(3, 56)), frmUpdate::backgroundColor());
+    // The colours are the areas' own, not their palettes'.
+    QVERIFY(m_window->centralWidget()->palette().color(QPalette::Window) !=
+            SystemColors::menuText());
+    QVERIFY(update->palette().color(QPalette::Window) != frmUpdate::backgroundColor());
+}
+
+void TestAppearance::shouldKeepFixedColoursReadableInADarkScheme()
+{
+    QApplication::setPalette(darkPalette());
+    rebuildWindows();
+    activateLookupWindow();
+    openUpdateWindow();
+
+    for (const char *name : {"txtUsername", "txtUsername2"}) {
+        auto *box = control<NameBox>(name);
+        const QColor text = box->palette().color(QPalette::Text);
+        const QColor base = box->palette().color(QPalette::Base);
+        QCOMPARE(text, QColor(0x00, 0x00, 0x80));
+        QVERIFY2(contrast(text, base) >= 4.5, qPrintable(base.name()));
+        // Right of the text, inside the frame, the box shows its base.
+        QCOMPARE(QColor(imageOf(box).pixel(box->width() - 5, box->height() / 2)), base);
+    }
+    auto *thanks = control<QLabel>("Label1");
+    const QColor text = thanks->palette().color(QPalette::WindowText);
+    const QColor banner = thanks->palette().color(QPalette::Window);
+    QCOMPARE(banner, QColor(0xff, 0xff, 0xff));
+    QVERIFY2(contrast(text, banner) >= 4.5, qPrintable(text.name()));
+    QCOMPARE(QColor(imageOf(thanks).pixel(1, 1)), banner);
+}
+
+void TestAppearance::shouldKeepTheSystemColourOfTheLookupWindowInADarkScheme()
+{
+    QApplication::setPalette(darkPalette());
+    rebuildWindows();
+    activateLookupWindow();
+
+    // In a dark scheme the menus' text is light, and so is the client area.
+    const QColor menuText = QApplication::palette("QMenu").color(QPalette::WindowText);
+    QCOMPARE(SystemColors::menuText(), menuText);
+    QVERIFY(menuText.lightness() > 128);
+    QCOMPARE(QColor(imageOf(m_window->centralWidget()).pixel(4, 29)), menuText);
+}
+
+void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    for (qreal size : {9.0, 10.0, 11.0, 12.0})
+        QTest::addRow("%g pt", size) << size;
+}
+
+void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
+{
+    QFETCH(qreal, pointSize);
+    QFont font = m_font;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    rebuildWindows();
+    activateLookupWindow();
+    openUpdateWindow();
+
+    auto check = [&](CommandButton *button, const QRect &place) {
+        const QString name = button->objectName() + QLatin1Char(' ') + button->text();
+        const QFont caption = button->captionFont();
+        QVERIFY2(QFontMetrics(caption, button).horizontalAdvance(button->text()) <=
+                     button->captionRoom(),
+                 qPrintable(name));
+        // Only a caption that does not fit at the platform's font is made
+        // smaller, and the button keeps that font.
+        QCOMPARE(button->font().pointSizeF(), pointSize);
+        if (QFontMetrics(font, button).horizontalAdvance(button->text()) <= button->captionRoom())
+            QCOMPARE(caption.pointSizeF(), pointSize);
+        else
+            QVERIFY2(caption.pointSizeF() < pointSize, qPrintable(name));
+        QCOMPARE(button->geometry(), place);
+    };
+    QHash<QString, QRect> places;
+    for (const QString &name : buttons())
+        places.insert(name, control(qPrintable(name))->geometry());
+
+    for (const QString &name : buttons())
+        check(control<CommandButton>(qPrintable(name)), places.value(name));
+    // "Hide" in place of "Compare".
+    QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
+    QCOMPARE(control<CommandButton>("cmdCompare")->text(), QStringLiteral("Hide"));
+    check(control<CommandButton>("cmdCompare"), places.value(QStringLiteral("cmdCompare")));
+}
+
+void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
+{
+    // At 12 pt "Compare" is wider than its button.
+    QFont font = m_font;
+    font.setPointSizeF(12);
+    QApplication::setFont(font);
+    rebuildWindows();
+    activateLookupWindow();
+    control("wbHS")->setFocus();
+    auto *compare = control<CommandButton>("cmdCompare");
+    QVERIFY(compare->captionFont().pointSizeF() < 12);
+
+    QWidget window;
+    auto *plain = new QPushButton(compare->text(), &window);
+    plain->setFont(compare->captionFont());
+    plain->setGeometry(QRect(QPoint(0, 0), compare->size()));
+
+    QCOMPARE(imageOf(compare), imageOf(plain));
+}
+
+void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
+{
+    activateLookupWindow();
+    frmUpdate *update = openUpdateWindow();
+
+    // From the build folder the icon comes from inside the program.
+    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_window->windowIcon().availableSizes().isEmpty());
+    QVERIFY(update->windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().isNull());
+}
+
+void TestAppearance::shouldShowTheCreditMessageOnOneLine()
+{
+    DesktopMessages messages(Settings::title());
+    QPointer<QMessageBox> box;
+    int lines = 0;
+    QString shownText;
+
+    messages.inform(frmQelHS::creditMessage(), [&] {
+        box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        shownText = label->text();
+        lines = label->height() / QFontMetrics(label->font()).lineSpacing();
+        box->accept();
+    });
+
+    QVERIFY(box.isNull());
+    QVERIFY(shownText.contains(Settings::homePageAddress()));
+    QCOMPARE(lines, 1);
+}
+
+void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
+{
+    // A line far wider than any screen.
+    const QString address = Settings::homePageAddress() + QStringLiteral("/a/long/path/to/see");
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("word ");
+    text += address;
+    DesktopMessages messages(Settings::title());
+    QString shown;
+    int width = 0;
+    QFont font;
+    bool oneTitle = false;
+
+    messages.inform(text, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        shown = label->text();
+        width = label->contentsRect().width();
+        font = label->font();
+        oneTitle = box->windowTitle() == Settings::title() && box->icon() == QMessageBox::NoIcon &&
+                   box->buttons().size() == 1;
+        box->accept();
+    });
+
+    QVERIFY(oneTitle);
+    QVERIFY(width > 0);
+    // Laid out as the label lays it out, every line ends at a space.
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        QVERIFY2(end == shown.size() || shown.at(end - 1).isSpace(),
+                 qPrintable(shown.mid(line.textStart(), line.textLength())));
+        ++lines;
+    }
+    layout.endLayout();
+    QVERIFY(lines > 1);
+    // What shows reads as the text: only invisible joiners were added.
+    QCOMPARE(QString(shown).remove(QChar(0x2060)), text);
+}
+
+QELHS_TEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
