@@ -390,7 +390,9 @@ void TestFaults::shouldStayUsableWhileTheServerDoesNotAnswer()
     for (const QList<QVariant> &title : titles)
         QVERIFY2(!title.first().toString().contains(pendingName),
                  qPrintable(title.first().toString()));
-    QVERIFY(!loaded.isEmpty());
+    // The engine reports the load as finished once the page's load event has
+    // run, which can be a moment after its title and text are there.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.last().first().toBool(), true);
     QCOMPARE(pageRequests(), (QStringList{pending, next}));
 }
