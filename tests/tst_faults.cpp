@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,17 @@ bool run(const QString &program, const QStringList &arguments, QString *error)
         return false;
     }
     return true;
+}
+
+// Clicks at pos in widget the way the window system delivers a user's click:
+// to the widget's window, which passes it on. A menu opened by a click sent
+// to the menu bar widget itself, past its window, closes at the next press
+// on Qt 6.8 without triggering anything, though a user's click on it works.
+void clickThroughWindow(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    QVERIFY(window->windowHandle());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, pos));
 }
 
 QString notFound(const QString &name)
@@ -165,11 +177,10 @@ void TestFaults::toggleCompare(bool throughMenu)
         auto *file = m_lookupWindow->findChild<QMenu *>(QStringLiteral("mnuFile"));
         auto *compare = m_lookupWindow->findChild<QAction *>(QStringLiteral("mnuCompare"));
         QVERIFY(file && compare);
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(file->menuAction()).center());
+        clickThroughWindow(bar, bar->actionGeometry(file->menuAction()).center());
         QTRY_VERIFY_WITH_TIMEOUT(file->isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(file));
-        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(compare).center());
+        clickThroughWindow(file, file->actionGeometry(compare).center());
         QTRY_VERIFY_WITH_TIMEOUT(!file->isVisible(), 10000);
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -379,7 +390,9 @@ void TestFaults::shouldStayUsableWhileTheServerDoesNotAnswer()
     for (const QList<QVariant> &title : titles)
         QVERIFY2(!title.first().toString().contains(pendingName),
                  qPrintable(title.first().toString()));
-    QVERIFY(!loaded.isEmpty());
+    // The engine reports the load as finished once the page's load event has
+    // run, which can be a moment after its title and text are there.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.last().first().toBool(), true);
     QCOMPARE(pageRequests(), (QStringList{pending, next}));
 }

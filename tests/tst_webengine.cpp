@@ -396,6 +396,11 @@ void TestWebEngine::shouldDenyPermissions_data()
         "() => document.title = 'granted', "
         "e => document.title = e.code === e.PERMISSION_DENIED ? 'denied' "
         ": 'failed ' + e.code)");
+    // Qt 6.8 asks the page for reading the clipboard; Qt 6.4 refuses it by
+    // its settings alone.
+    QTest::newRow("reading the clipboard") << QStringLiteral(
+        "navigator.clipboard.readText().then(() => document.title = 'granted', "
+        "e => document.title = e.name === 'NotAllowedError' ? 'denied' : 'failed ' + e.name)");
 }
 
 void TestWebEngine::shouldDenyPermissions()

@@ -27,6 +27,13 @@ void EngineWebViewFactory::initialize(const WebViewServices &services)
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 would keep the pages' permissions for the run and answer later
+    // requests itself; as with Qt 6.4, every request comes to the page and is
+    // turned down there, and nothing is kept.
+    m_profile->setPersistentPermissionsPolicy(
+        QWebEngineProfile::PersistentPermissionsPolicy::AskEveryTime);
+#endif
     m_profile->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,

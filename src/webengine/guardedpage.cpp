@@ -8,6 +8,11 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWidget>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QWebEnginePermission>
+#endif
 
 GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, Messages &messages,
                          QObject *parent)
@@ -15,10 +20,17 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, M
     , m_browser(browser)
     , m_messages(messages)
 {
+    // Qt 6.8 asks through a permission object of its own and has deprecated
+    // the feature calls that Qt 6.4 has only.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    connect(this, &QWebEnginePage::permissionRequested, this,
+            [](QWebEnginePermission permission) { permission.deny(); });
+#else
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl &origin, QWebEnginePage::Feature feature) {
                 setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
             });
+#endif
     connect(this, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) { openInBrowser(request.requestedUrl()); });
     connect(this, &QWebEnginePage::fullScreenRequested, this,
