@@ -4,6 +4,7 @@
 
 #include "config/settings.h"
 #include "desktop/processsetup.h"
+#include "desktop/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "windowtest.h"
 
@@ -207,6 +208,7 @@ int main(int argc, char *argv[])
     }
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
+    SessionBus::startNone();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     TestOpener test;

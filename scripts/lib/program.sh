@@ -175,3 +175,29 @@ expect_fatal_error() {
 processes_with() {
     grep -lsxzF -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3
 }
+
+# The start time of the process PID (in clock ticks after boot); empty when
+# there is no such process.
+process_start_time() {
+    sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20
+}
+
+# The processes that the process PID started and those that they started in
+# turn, as PID:START_TIME lines, for still_running.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        echo "$child:$(process_start_time "$child")"
+        descendants "$child"
+    done
+}
+
+# Of the PID:START_TIME lines that descendants gave, the ids of the
+# processes that still run.
+still_running() {
+    local line
+    for line in $1; do
+        [[ "$(process_start_time "${line%%:*}")" == "${line#*:}" ]] && echo "${line%%:*}"
+    done
+    return 0
+}
