@@ -1,13 +1,48 @@
 #include "fatalerrorreporter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+FatalErrorReporter *reporter = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void reportFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (type == QtFatalMsg && reporter && app && QThread::currentThread() == app->thread()) {
+        // A fatal message while the report is up ends as Qt ends it.
+        std::exchange(reporter, nullptr)->raise(message.trimmed());
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
 
 FatalErrorReporter::FatalErrorReporter(const QString &title)
     : m_title(title)
 {
+}
+
+FatalErrorReporter::~FatalErrorReporter()
+{
+    if (reporter == this) {
+        reporter = nullptr;
+        qInstallMessageHandler(previousHandler);
+    }
+}
+
+void FatalErrorReporter::reportFatalMessages()
+{
+    reporter = this;
+    previousHandler = qInstallMessageHandler(reportFatal);
 }
 
 void FatalErrorReporter::raise(const QString &reason)

@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     const CursorBlinkTimeout cursorBlink;
 
     FatalErrorReporter errors(Settings::title());
+    errors.reportFatalMessages();
     DesktopMessages messages(Settings::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;

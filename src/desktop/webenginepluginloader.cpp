@@ -54,7 +54,10 @@ QString WebEnginePluginLoader::loadPlugin()
         if (file.isEmpty())
             continue;
         if (!loader->load()) {
-            failures << tr("%1 could not be loaded: %2").arg(file, loader->errorString());
+            // Qt's reason mostly names the file itself.
+            const QString reason = loader->errorString();
+            failures << (reason.contains(file) ? reason + QLatin1Char('.')
+                                               : tr("%1: %2.").arg(file, reason));
             continue;
         }
         auto *plugin = qobject_cast<WebEnginePlugin *>(loader->instance());
