@@ -1,43 +1,110 @@
 #!/usr/bin/env bash
-# Runs the real program with an empty home folder, looks up a player through
-# the sample site, closes the window, and checks that nothing was written to
-# the home folder or the runtime folder.
+# Runs the real program with an empty home folder, on a display of its own
+# with no session bus, as a desktop started without one is: looks up a player
+# through the sample site and ends the program, once with File > Exit and
+# once by closing its window. Each time it checks that the program printed
+# nothing on standard error, that nothing was written to the home folder or
+# the runtime folder, and that no process that the program started (the
+# engine's helpers, a session bus) is left.
 # Usage: nofilesleftbehind.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
 program="$1"
 sample_site="$2"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/display.sh"
 load_env "$3"
 
 work="$(mktemp -d)"
-use_empty_home "$work"
 site_log="$work/site.log"
+PROGRAM_LOG="$work/errors"
+# Every process that the program starts, however far removed, inherits it.
+marker="QELHS_RUN=$$-$RANDOM"
 
 cleanup() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
+# The window manager keeps its own files in the user's home, not the
+# program's.
+start_display
+use_empty_home "$work"
+# No session bus is announced: none in the environment, none in the (empty)
+# runtime folder.
+unset DBUS_SESSION_BUS_ADDRESS
 start_sample_site "$sample_site" "$site_log"
-"$program" &
-program_pid=$!
 
-open_lookup_window "$program_pid"
+# Chooses File > Exit in the lookup window WINDOW of the process PID.
+choose_exit() {
+    lookup_geometry "$1"
+    xdotool mousemove --sync $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    wait_for program_menu "$2" || fail "the File menu did not open"
+    # Compare, Update, Exit.
+    xdotool key Down Down Down Return
+}
 
-# A click into the name box clears the placeholder.
-click_control "$WINDOW" txtUsername
-xdotool type --delay 10 "Ann Lee"
-xdotool key Return
-wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$site_log" || fail "the lookup did not reach the server"
+# The open drop-down menu of the process PID.
+program_menu() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --class '' 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
+            return 0
+    done
+    return 1
+}
 
-xdotool windowactivate --sync "$WINDOW" key alt+F4
-wait_for_end "$program_pid" || fail "the program did not end when its window closed"
-wait "$program_pid" || fail "the program ended with status $?"
-program_pid=""
+# The processes that the program started and that still run, one id a line.
+left_running() {
+    still_running "$started"
+    processes_with "$marker"
+}
 
-left="$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1)"
-[[ -z "$left" ]] || fail "files left behind:"$'\n'"$left"
-echo "PASS: nothing was left behind"
+nothing_left_running() {
+    [[ -z "$(left_running)" ]]
+}
+
+# One run of the program, ended by END: exit (File > Exit) or close (the
+# window's close box, Alt+F4).
+run_once() {
+    env "$marker" "$program" 2>"$PROGRAM_LOG" &
+    program_pid=$!
+
+    open_lookup_window "$program_pid"
+
+    # A click into the name box clears the placeholder.
+    click_control "$WINDOW" txtUsername
+    xdotool type --delay 10 "Ann Lee"
+    xdotool key Return
+    wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$site_log" ||
+        fail "the lookup did not reach the server"
+    # The engine's helpers, which rewrite their environment (their title
+    # goes there), are found as the program's descendants.
+    started="$(descendants "$program_pid")"
+    [[ -n "$started" ]] || fail "no process of the engine's was found while the program ran"
+
+    case "$1" in
+        exit) choose_exit "$WINDOW" "$program_pid" ;;
+        close) xdotool windowactivate --sync "$WINDOW" key alt+F4 ;;
+    esac
+    wait_for_end "$program_pid" || fail "the program did not end ($1)"
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [[ $status -eq 0 ]] || fail "the program ended with status $status ($1)"
+
+    [[ ! -s "$PROGRAM_LOG" ]] || fail "the program printed on standard error ($1)"
+    local left
+    left="$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1)"
+    [[ -z "$left" ]] || fail "files left behind ($1):"$'\n'"$left"
+    # The engine's helpers end with the program, at most a moment later.
+    wait_for nothing_left_running ||
+        fail "processes left behind ($1):"$'\n'"$(ps -o pid=,args= -p "$(left_running | paste -sd,)")"
+}
+
+run_once exit
+run_once close
+echo "PASS: nothing was printed or left behind"

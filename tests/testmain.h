@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/processsetup.h"
+#include "desktop/sessionbus.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
     {                                                                                              \
         ProcessSetup::useSoftwareRendering();                                                      \
         ProcessSetup::limitEngineMemory();                                                         \
+        SessionBus::startNone();                                                                   \
         QApplication app(argc, argv);                                                              \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \

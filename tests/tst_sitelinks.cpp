@@ -140,10 +140,11 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     qputenv("PATH", dir.path().toLocal8Bit() + ':' + path);
 
     ShellBrowserLauncher launcher;
-    QString error;
+    QStringList failures;
+    const auto failed = [&failures](const QString &reason) { failures << reason; };
     const QString address = QStringLiteral("http://grimwarden.example/qel/?a=1&b=2 3;$(true)");
-    QVERIFY(launcher.open(QStringLiteral("Explorer"), address, &error));
-    QVERIFY(launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), &error));
+    launcher.open(QStringLiteral("Explorer"), address, this, failed);
+    launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), this, failed);
     qputenv("PATH", path);
 
     auto logged = [&] {
@@ -159,14 +160,18 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
                                                      QStringLiteral("\n--\n"),
              qPrintable(logged()));
 
+    // Both end well.
+    QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+
     // With no opener to be found the start fails, and says why.
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toLocal8Bit());
-    error.clear();
-    const bool started = launcher.open(QStringLiteral("explorer"), address, &error);
+    launcher.open(QStringLiteral("explorer"), address, this, failed);
     qputenv("PATH", path);
-    QVERIFY(!started);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(ShellBrowserLauncher::opener(QStringLiteral("explorer"))),
+             qPrintable(failures.first()));
 #endif
 }
 

@@ -132,3 +132,72 @@ click_control() {
     xdotool mousemove --sync $((WINDOW_X + ${!left} + ${!width} / 2)) \
         $((WINDOW_Y + MENU_BAR_HEIGHT + ${!top} + ${!height} / 2)) click 1
 }
+
+# The visible dialog of the process PID with the program's title that is not
+# the window EXCEPT: a message box of the program's.
+program_dialog() {
+    local id
+    for id in $(program_windows "$1"); do
+        [[ "$id" == "${2:-}" ]] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Checks that the program PID, whose standard error goes to the file ERRORS,
+# ends through its report of a failure that it cannot go on from: past the
+# credit message, which is dismissed, a message box and no lookup window,
+# with the reason REASON (a fixed string) also on standard error; once the
+# box is dismissed the program ends with status 1.
+expect_fatal_error() {
+    local pid="$1" errors="$2" reason="$3" message box status=0
+    wait_for program_windows "$pid" || fail "no credit message within 30 s"
+    message="$(program_windows "$pid" | head -1)"
+    [[ -n "$message" ]] && xdotool windowactivate --sync "$message" key Return 2>/dev/null ||
+        fail "the program ended while its credit message was up"
+    wait_for grep -qF -- "qel-hs: $reason" "$errors" ||
+        fail "the program did not report: $reason"
+    wait_for program_dialog "$pid" "$message" || fail "no message box with the report"
+    box="$(program_dialog "$pid" "$message")"
+    if lookup_window "$pid" "$box" >/dev/null; then
+        fail "the lookup window came up"
+    fi
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_end "$pid" || fail "the program did not end after its report"
+    wait "$pid" || status=$?
+    [[ $status -eq 1 ]] || fail "the program ended with status $status, not 1"
+}
+
+# The processes whose environment holds the line NAME=VALUE, one id a line:
+# a program started with it, and every process that it started in turn,
+# however far removed (it need not be exported to this shell).
+processes_with() {
+    grep -lsxzF -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3
+}
+
+# The start time of the process PID (in clock ticks after boot); empty when
+# there is no such process.
+process_start_time() {
+    sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20
+}
+
+# The processes that the process PID started and those that they started in
+# turn, as PID:START_TIME lines, for still_running.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        echo "$child:$(process_start_time "$child")"
+        descendants "$child"
+    done
+}
+
+# Of the PID:START_TIME lines that descendants gave, the ids of the
+# processes that still run.
+still_running() {
+    local line
+    for line in $1; do
+        [[ "$(process_start_time "${line%%:*}")" == "${line#*:}" ]] && echo "${line%%:*}"
+    done
+    return 0
+}

@@ -8,8 +8,15 @@ class FatalErrorReporter final : public ErrorReporter
 {
 public:
     explicit FatalErrorReporter(const QString &title);
+    ~FatalErrorReporter() override;
 
     [[noreturn]] void raise(const QString &reason) override;
+
+    // From here on, a fatal message of Qt's on the user-interface thread
+    // (the web engine's, say, when it cannot come up for a reason that the
+    // program did not check first) is reported here too, rather than ending
+    // the process with the reason only on the terminal.
+    void reportFatalMessages();
 
 private:
     QString m_title;

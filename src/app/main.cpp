@@ -5,6 +5,8 @@
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
 #include "desktop/processsetup.h"
+#include "desktop/quietterminal.h"
+#include "desktop/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "desktop/webenginepluginloader.h"
 #include "platform.h"
@@ -15,12 +17,15 @@ int main(int argc, char *argv[])
 {
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
+    QuietTerminal::install();
+    SessionBus::startNone();
     QApplication app(argc, argv);
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
 
     FatalErrorReporter errors(Settings::title());
+    errors.reportFatalMessages();
     DesktopMessages messages(Settings::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;

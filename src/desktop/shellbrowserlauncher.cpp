@@ -1,10 +1,38 @@
 #include "shellbrowserlauncher.h"
 
-#include <QProcess>
+#include "sessionbus.h"
 
-#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#if defined(Q_OS_WIN)
 #include <qt_windows.h>
+#else
+#include <unistd.h>
 #endif
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ShellBrowserLauncher", text);
+}
+
+QString endedWith(const QString &opener, int status)
+{
+    QString reason = tr("the program %1 ended with status %2").arg(opener).arg(status);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // xdg-open's own meanings of the two statuses it ends with most.
+    if (status == 3)
+        reason += tr(" (no program for opening web addresses was found)");
+    else if (status == 4)
+        reason += tr(" (the program for opening web addresses failed)");
+#endif
+    return reason;
+}
+
+} // namespace
 
 QString ShellBrowserLauncher::opener(const QString &program)
 {
@@ -19,23 +47,61 @@ QString ShellBrowserLauncher::opener(const QString &program)
 #endif
 }
 
-bool ShellBrowserLauncher::open(const QString &program, const QString &address, QString *error)
+ShellBrowserLauncher::~ShellBrowserLauncher()
 {
-    QProcess process;
-    process.setProgram(opener(program));
+    // A QProcess that is destroyed kills its process: the openers still
+    // running are let go instead, to end on their own.
+    for (QProcess *process : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+        process->setParent(nullptr);
+}
+
+void ShellBrowserLauncher::open(const QString &program, const QString &address, QObject *context,
+                                const Failure &failed)
+{
+    const QString name = opener(program);
+    if (QStandardPaths::findExecutable(name).isEmpty()) {
+        failed(tr("the program %1 was not found").arg(name));
+        return;
+    }
+    // It deletes itself once its process has ended.
+    auto *process = new QProcess(this);
+    process->setProgram(name);
     // The address goes over as one argument, never through a command shell.
-    process.setArguments({address});
-    process.setStandardInputFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
+    process->setArguments({address});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessEnvironment(SessionBus::userEnvironment());
+#if defined(Q_OS_WIN)
+    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
         // The shell program's window opens minimised, with the focus.
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
+#else
+    // A session of its own, as a detached process has: a Ctrl+C or a hang-up
+    // meant for the program does not reach the browser it starts.
+    process->setChildProcessModifier([] { ::setsid(); });
 #endif
-    if (process.startDetached())
-        return true;
-    if (error)
-        *error = process.errorString();
-    return false;
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [process, name, failed](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             failed(tr("the program %1 could not be started (%2)")
+                                        .arg(name, process->errorString()));
+                     });
+#if !defined(Q_OS_WIN)
+    QObject::connect(process, &QProcess::finished, context,
+                     [name, failed](int status, QProcess::ExitStatus exitStatus) {
+                         if (exitStatus == QProcess::CrashExit)
+                             failed(tr("the program %1 ended abnormally").arg(name));
+                         else if (status != 0)
+                             failed(endedWith(name, status));
+                     });
+#endif
+    process->start();
 }

@@ -2,12 +2,21 @@
 
 #include "browserlauncher.h"
 
+#include <QObject>
+
 // The desktop's own opener: explorer on Windows, open on macOS, xdg-open
-// elsewhere.
-class ShellBrowserLauncher final : public BrowserLauncher
+// elsewhere. It is started in the background and never waited for, and it
+// runs on when the program ends; when it ends with a failure status, that is
+// reported (but not on Windows, where explorer ends with status 1 also when
+// it has opened the address). The openers that run are its children.
+class ShellBrowserLauncher final : public QObject, public BrowserLauncher
 {
 public:
-    bool open(const QString &program, const QString &address, QString *error) override;
+    ShellBrowserLauncher() = default;
+    ~ShellBrowserLauncher() override;
+
+    void open(const QString &program, const QString &address, QObject *context,
+              const Failure &failed) override;
 
     // The program that actually runs for a command line naming program.
     static QString opener(const QString &program);

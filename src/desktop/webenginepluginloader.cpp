@@ -32,30 +32,50 @@ QStringList WebEnginePluginLoader::defaultSearchDirs()
 
 WebViewFactory *WebEnginePluginLoader::load(QString *error)
 {
-    if (!m_plugin && m_error.isEmpty()) {
-        QStringList tried;
-        for (const QString &dir : std::as_const(m_searchDirs)) {
-            auto loader =
-                std::make_unique<QPluginLoader>(dir + QLatin1Char('/') + pluginBaseName());
-            auto *plugin =
-                loader->load() ? qobject_cast<WebEnginePlugin *>(loader->instance()) : nullptr;
-            if (!plugin) {
-                tried << loader->errorString();
-                continue;
-            }
-            plugin->initialize(m_services);
-            m_loader = std::move(loader);
-            m_plugin = plugin;
-            break;
-        }
-        if (!m_plugin)
-            m_error = QCoreApplication::translate("WebEnginePluginLoader",
-                                                  "The web view component could not be loaded: %1")
-                          .arg(tried.isEmpty() ? QCoreApplication::translate(
-                                                     "WebEnginePluginLoader", "no plugin folder")
-                                               : tried.join(QStringLiteral("; ")));
-    }
+    if (!m_plugin && m_error.isEmpty())
+        m_error = loadPlugin();
     if (!m_plugin && error)
         *error = m_error;
     return m_plugin;
+}
+
+QString WebEnginePluginLoader::loadPlugin()
+{
+    auto tr = [](const char *text) {
+        return QCoreApplication::translate("WebEnginePluginLoader", text);
+    };
+    QStringList failures;
+    QStringList folders;
+    for (const QString &dir : std::as_const(m_searchDirs)) {
+        folders << QDir::toNativeSeparators(dir);
+        auto loader = std::make_unique<QPluginLoader>(dir + QLatin1Char('/') + pluginBaseName());
+        // Empty where the folder has no such library.
+        const QString file = QDir::toNativeSeparators(loader->fileName());
+        if (file.isEmpty())
+            continue;
+        if (!loader->load()) {
+            // Qt's reason mostly names the file itself.
+            const QString reason = loader->errorString();
+            failures << (reason.contains(file) ? reason + QLatin1Char('.')
+                                               : tr("%1: %2.").arg(file, reason));
+            continue;
+        }
+        auto *plugin = qobject_cast<WebEnginePlugin *>(loader->instance());
+        if (!plugin) {
+            failures
+                << tr("%1 is not the web view component of this version of the program.").arg(file);
+            continue;
+        }
+        QString unmet;
+        if (!plugin->initialize(m_services, &unmet))
+            return unmet;
+        m_loader = std::move(loader);
+        m_plugin = plugin;
+        return QString();
+    }
+    if (!failures.isEmpty())
+        return tr("The web view component could not be loaded. %1")
+            .arg(failures.join(QLatin1Char(' ')));
+    return tr("The web view component (the library %1) was not found; it was looked for in %2.")
+        .arg(pluginBaseName(), folders.isEmpty() ? tr("no folder") : folders.join(tr(" and ")));
 }

@@ -24,6 +24,9 @@ public:
     static QString pluginBaseName();
 
 private:
+    // The reason when no plugin could be had.
+    QString loadPlugin();
+
     QStringList m_searchDirs;
     WebViewServices m_services;
     std::unique_ptr<QPluginLoader> m_loader;

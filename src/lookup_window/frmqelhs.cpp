@@ -269,10 +269,10 @@ void frmQelHS::mnuExit_Click()
 
 void frmQelHS::openSite(const QString &program, const QString &address)
 {
-    QString error;
-    if (!m_platform.browser.open(program, address, &error))
+    m_platform.browser.open(program, address, this, [this, address](const QString &reason) {
         m_platform.messages.warn(this,
-                                 tr("The site %1 could not be opened: %2").arg(address, error));
+                                 tr("The site %1 could not be opened: %2").arg(address, reason));
+    });
 }
 
 void frmQelHS::mnuValtrio_Click()

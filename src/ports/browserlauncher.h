@@ -2,14 +2,24 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // Opens a web address in the user's browser, as a process of its own that
 // nobody waits for.
 class BrowserLauncher
 {
 public:
+    // Says why the address could not be opened.
+    using Failure = std::function<void(const QString &reason)>;
+
     virtual ~BrowserLauncher() = default;
 
     // program is the shell program the command line names ("explorer" or
-    // "Explorer"); returns false with the reason when nothing could start.
-    virtual bool open(const QString &program, const QString &address, QString *error) = 0;
+    // "Explorer"). failed runs with the reason when nothing could start,
+    // which may be before open() returns, or later, when the opener ends
+    // with a failure status; it runs only while context exists.
+    virtual void open(const QString &program, const QString &address, QObject *context,
+                      const Failure &failed) = 0;
 };

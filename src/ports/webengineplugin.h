@@ -6,6 +6,7 @@
 
 class BrowserLauncher;
 class Messages;
+class QString;
 class SaveDialog;
 
 // What the web engine needs of the rest of the program: pages that ask for a
@@ -22,8 +23,10 @@ struct WebViewServices
 class WebEnginePlugin : public WebViewFactory
 {
 public:
-    virtual void initialize(const WebViewServices &services) = 0;
+    // False, with the reason for the user, when the engine cannot come up;
+    // no view can be made then.
+    virtual bool initialize(const WebViewServices &services, QString *error) = 0;
 };
 
-#define WebEnginePlugin_iid "example.valtrio.QelHighScoreLookup.WebEnginePlugin/1.0"
+#define WebEnginePlugin_iid "example.valtrio.QelHighScoreLookup.WebEnginePlugin/1.1"
 Q_DECLARE_INTERFACE(WebEnginePlugin, WebEnginePlugin_iid)

@@ -1,6 +1,7 @@
 #include "enginewebviewfactory.h"
 
 #include "downloadmanager.h"
+#include "enginerequirements.h"
 #include "enginewebview.h"
 
 #include <QWebEngineProfile>
@@ -19,8 +20,15 @@ EngineWebViewFactory::~EngineWebViewFactory()
     delete m_profile;
 }
 
-void EngineWebViewFactory::initialize(const WebViewServices &services)
+bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *error)
 {
+    // Checked before anything brings the engine up, as it cannot be stopped
+    // from ending the process then.
+    if (const QString unmet = EngineRequirements::unmet(); !unmet.isEmpty()) {
+        if (error)
+            *error = unmet;
+        return false;
+    }
     m_services.emplace(services);
     // A profile without a storage name is off the record: cache and cookies
     // stay in memory.
@@ -38,6 +46,7 @@ void EngineWebViewFactory::initialize(const WebViewServices &services)
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
+    return true;
 }
 
 WebView *EngineWebViewFactory::createView(QWidget *parent)

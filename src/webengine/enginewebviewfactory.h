@@ -22,7 +22,7 @@ public:
     explicit EngineWebViewFactory(QObject *parent = nullptr);
     ~EngineWebViewFactory() override;
 
-    void initialize(const WebViewServices &services) override;
+    bool initialize(const WebViewServices &services, QString *error) override;
     WebView *createView(QWidget *parent) override;
 
 private:

@@ -48,11 +48,11 @@ void GuardedPage::openInBrowser(const QUrl &url)
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         return;
     const QString address = url.toString(QUrl::FullyEncoded);
-    QString error;
-    if (!m_browser.open(QStringLiteral("explorer"), address, &error)) {
-        auto *viewWidget = qobject_cast<QWidget *>(parent());
-        m_messages.warn(
-            viewWidget ? viewWidget->window() : nullptr,
-            tr("The page %1 could not be opened in the browser: %2").arg(address, error));
-    }
+    m_browser.open(
+        QStringLiteral("explorer"), address, this, [this, address](const QString &error) {
+            auto *viewWidget = qobject_cast<QWidget *>(parent());
+            m_messages.warn(
+                viewWidget ? viewWidget->window() : nullptr,
+                tr("The page %1 could not be opened in the browser: %2").arg(address, error));
+        });
 }

@@ -95,12 +95,12 @@ public:
 class RecordingBrowserLauncher : public BrowserLauncher
 {
 public:
-    bool open(const QString &program, const QString &address, QString *error) override
+    void open(const QString &program, const QString &address, QObject *,
+              const Failure &failed) override
     {
         started.append({program, address});
-        if (!failure.isEmpty() && error)
-            *error = failure;
-        return failure.isEmpty();
+        if (!failure.isEmpty())
+            failed(failure);
     }
 
     QList<QPair<QString, QString>> started;

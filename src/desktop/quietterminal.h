@@ -1,0 +1,14 @@
+#pragma once
+
+// Keeps the terminal that the program was started from quiet: what the web
+// engine and the platform report at every start as a matter of course (the
+// engine's summary of its set-up, and that there is no OpenGL, which is the
+// expected result of software rendering) is left out; real warnings and
+// errors still print. Where the user has chosen logging rules of their own,
+// nothing is left out.
+namespace QuietTerminal {
+
+// Before the application object exists.
+void install();
+
+} // namespace QuietTerminal

@@ -1,0 +1,219 @@
+// The desktop's opener as the site links start it: a stand-in opener, found
+// first on PATH, ends as a real one can, and the program says so; one that
+// still runs when the program ends runs on.
+
+#include "config/settings.h"
+#include "desktop/processsetup.h"
+#include "desktop/sessionbus.h"
+#include "desktop/shellbrowserlauncher.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString opener = ShellBrowserLauncher::opener(QStringLiteral("explorer"));
+
+QString contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Opens address as the program does, in a process of its own, and ends as
+// soon as the opener has started; for shouldLeaveARunningOpenerRunning().
+int runChild(const QString &address, const QString &log)
+{
+    ShellBrowserLauncher launcher;
+    launcher.open(QStringLiteral("explorer"), address, &launcher,
+                  [](const QString &reason) { qWarning("failed: %s", qPrintable(reason)); });
+    return QTest::qWaitFor([&] { return contentsOf(log).contains(QLatin1String("started")); }) ? 0
+                                                                                               : 2;
+}
+
+} // namespace
+
+class TestOpener : public WindowTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shouldSayWhyTheOpenerFailed_data();
+    void shouldSayWhyTheOpenerFailed();
+    void shouldNameTheSiteWhenTheOpenerEndsWithAFailure();
+    void shouldLeaveARunningOpenerRunningWhenTheProgramEnds();
+
+private:
+    // Puts a stand-in opener running body (a shell script) on PATH; with
+    // executable false it is there but cannot be run, with an empty body it
+    // is not there at all.
+    void installOpener(const QString &body, bool executable = true);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_path;
+};
+
+void TestOpener::init()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("the stand-in opener is a shell script named xdg-open");
+#endif
+    WindowTest::init();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // The stand-in is all there is on PATH, so that the desktop's own opener
+    // never runs; the scripts use only the shell's own commands.
+    m_path = qgetenv("PATH");
+    qputenv("PATH", m_dir->path().toLocal8Bit());
+}
+
+void TestOpener::cleanup()
+{
+    if (!m_path.isNull())
+        qputenv("PATH", m_path);
+    m_dir.reset();
+    WindowTest::cleanup();
+}
+
+void TestOpener::installOpener(const QString &body, bool executable)
+{
+    if (body.isEmpty())
+        return;
+    QFile script(m_dir->filePath(opener));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body.toUtf8() + '\n');
+    script.close();
+    if (executable)
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+}
+
+void TestOpener::shouldSayWhyTheOpenerFailed_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("executable");
+    // What the reason says, in order; none when the opener ends well.
+    QTest::addColumn<QStringList>("reason");
+
+    QTest::newRow("opened") << "exit 0" << true << QStringList();
+    QTest::newRow("no browser set up")
+        << "exit 3" << true << QStringList{opener, "status 3", "no program"};
+    QTest::newRow("the browser failed") << "exit 4" << true << QStringList{opener, "status 4"};
+    QTest::newRow("killed") << "kill -KILL $$" << true << QStringList{opener, "abnormally"};
+    QTest::newRow("not executable") << "exit 0" << false << QStringList{opener, "not found"};
+    QTest::newRow("missing") << "" << true << QStringList{opener, "not found"};
+}
+
+void TestOpener::shouldSayWhyTheOpenerFailed()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, executable);
+    QFETCH(QStringList, reason);
+    installOpener(body, executable);
+
+    ShellBrowserLauncher launcher;
+    QStringList failures;
+    launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), this,
+                  [&](const QString &why) { failures << why; });
+    // It is never waited for: open() returns before the opener ends.
+    QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
+
+    if (reason.isEmpty()) {
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(failures.size(), 1);
+    qsizetype at = 0;
+    for (const QString &part : std::as_const(reason)) {
+        at = failures.first().indexOf(part, at);
+        QVERIFY2(at >= 0, qPrintable(failures.first() + QStringLiteral(" lacks ") + part));
+    }
+}
+
+void TestOpener::shouldNameTheSiteWhenTheOpenerEndsWithAFailure()
+{
+    installOpener(QStringLiteral("exit 3"));
+    ShellBrowserLauncher launcher;
+    const Platform platform{m_fakes->webViews, m_fakes->messages, launcher, m_fakes->errors};
+    UpdateWindowInstance updateWindow(platform);
+    frmQelHS window(platform, updateWindow);
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.findChild<QAction *>(QStringLiteral("mnuCDM"))->trigger();
+    QTRY_COMPARE(m_fakes->messages.warnings.size(), 1);
+    const QString warning = m_fakes->messages.warnings.first();
+    QVERIFY2(warning.contains(Settings::communitySiteAddress()), qPrintable(warning));
+    QVERIFY2(warning.contains(QLatin1String("status 3")), qPrintable(warning));
+    QVERIFY(m_fakes->errors.reasons.isEmpty());
+    QVERIFY(window.isVisible());
+}
+
+void TestOpener::shouldLeaveARunningOpenerRunningWhenTheProgramEnds()
+{
+#if defined(Q_OS_UNIX)
+    // The stand-in opener waits for a line on a pipe; writing to the pipe
+    // fails at once if it has no reader, that is, if the opener is gone.
+    const QString pipe = m_dir->filePath(QStringLiteral("go"));
+    const QString log = m_dir->filePath(QStringLiteral("log"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    installOpener(QStringLiteral("echo started >> '%1'; read line < '%2'; echo \"$1\" >> '%1'")
+                      .arg(log, pipe));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The child ends with the opener's process object let go on purpose.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), Settings::fanSiteAddress(), log});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // Neither killed nor warned about ("QProcess: Destroyed while process
+    // ... is still running").
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardError()), QString());
+
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY2(fd >= 0, "the opener did not outlive the program");
+    QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
+    ::close(fd);
+    QTRY_COMPARE(contentsOf(log),
+                 QStringLiteral("started\n") + Settings::fanSiteAddress() + QLatin1Char('\n'));
+#endif
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
+    SessionBus::startNone();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    TestOpener test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_opener.moc"
