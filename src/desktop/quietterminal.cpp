@@ -15,16 +15,28 @@ namespace QuietTerminal {
 
 namespace {
 
-// Uncategorized, so no filter rule can pick them out from real warnings:
-// they are left out by their exact text.
+// Mostly uncategorized, so no filter rule can pick them out from real
+// warnings: they are left out by their exact text.
 const char *const expectedMessages[] = {
     // Software rendering: the platform has no OpenGL integration...
     "QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL are enabled",
     // ...so the engine has none either.
     "No suitable graphics backend found\n",
     "No suitable graphics backend found",
+    // Qt 6.8's engine looks for a GPU through OpenGL and Vulkan before it
+    // settles for software.
+    "QXcbIntegration: Cannot create platform offscreen surface, neither GLX nor EGL are enabled",
+    "QRhiGles2: Failed to create temporary context",
+    "QRhiGles2: Failed to create context",
+    "Failed to create platform Vulkan instance",
+    "Unable to detect GPU vendor.",
     // QTWEBENGINE_DISABLE_SANDBOX set; scripts/run says so itself.
     "Sandboxing disabled by user.",
+};
+
+// Expected too, followed by the graphics stack's error code.
+const char *const expectedPrefixes[] = {
+    "Failed to create Vulkan instance: ",
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -32,9 +44,11 @@ QtMessageHandler previousHandler = nullptr;
 void leaveOutExpected(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool expected =
-        type != QtFatalMsg && (!context.category || qstrcmp(context.category, "default") == 0) &&
-        std::any_of(std::begin(expectedMessages), std::end(expectedMessages),
-                    [&](const char *text) { return message == QLatin1String(text); });
+        type != QtFatalMsg &&
+        (std::any_of(std::begin(expectedMessages), std::end(expectedMessages),
+                     [&](const char *text) { return message == QLatin1String(text); }) ||
+         std::any_of(std::begin(expectedPrefixes), std::end(expectedPrefixes),
+                     [&](const char *text) { return message.startsWith(QLatin1String(text)); }));
     if (!expected && previousHandler)
         previousHandler(type, context, message);
 }
