@@ -2,15 +2,20 @@
 
 #include "webview.h"
 
+#include <QElapsedTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class QLabel;
 class QWebEngineProfile;
+class ViewInputWatch;
 struct WebViewServices;
 
 // An embedded web view on Qt WebEngine. When the page's renderer process
-// dies, the view loads its address again, a few times at most per
-// navigation, and then shows an error page.
+// dies, the view loads its last page again, a few times at most per
+// navigation, and then shows an error page. A download has to be asked for in
+// the view: by sending the view to it, or by a click or a key press in it just
+// before; the view says in one line when it has refused one.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
@@ -21,6 +26,19 @@ public:
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
 
+    // Whether the view was last sent to url and no download has come of it.
+    bool wasSentTo(const QUrl &url) const;
+    // How long ago the user clicked or pressed a key in the view, if just
+    // now and not used for a download yet; -1 otherwise.
+    qint64 msSinceUserInput() const;
+    // Uses the asking up: each serves one download.
+    void takeDownloadAsk(const QUrl &url);
+    // How long ago the view last started to load a page; -1 if never.
+    qint64 msSinceLoadStarted() const;
+    // Says in the view's top line that a download the page started by itself
+    // was refused, until the view is sent elsewhere.
+    void showRefusedDownload();
+
     static constexpr int maxRecoveries = 3;
 
 private:
@@ -28,4 +46,11 @@ private:
 
     QString m_address;
     int m_recoveries = 0;
+    // The address the view was last sent to, while it may still turn out to
+    // be a download; and the last download that it asked for.
+    QUrl m_askedDownload;
+    QUrl m_lastDownload;
+    ViewInputWatch *const m_input;
+    QLabel *m_refusedNotice = nullptr;
+    QElapsedTimer m_loadStarted;
 };

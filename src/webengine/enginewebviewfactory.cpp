@@ -3,6 +3,7 @@
 #include "downloadmanager.h"
 #include "enginewebview.h"
 
+#include <QDir>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -28,6 +29,10 @@ void EngineWebViewFactory::initialize(const WebViewServices &services)
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_profile->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    // The engine makes its download folder when it looks for a name in it,
+    // as for "Save page", even if nothing is saved there: it is given one
+    // that is always there. Every download's folder is chosen by the user.
+    m_profile->setDownloadPath(QDir::homePath());
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
@@ -36,5 +41,7 @@ void EngineWebViewFactory::initialize(const WebViewServices &services)
 WebView *EngineWebViewFactory::createView(QWidget *parent)
 {
     Q_ASSERT(m_services);
-    return new EngineWebView(m_profile, *m_services, parent);
+    auto *view = new EngineWebView(m_profile, *m_services, parent);
+    m_downloads->addView(view);
+    return view;
 }
