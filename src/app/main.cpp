@@ -6,6 +6,7 @@
 #include "desktop/desktopsavedialog.h"
 #include "desktop/processsetup.h"
 #include "desktop/shellbrowserlauncher.h"
+#include "desktop/terminationsignals.h"
 #include "desktop/webenginepluginloader.h"
 #include "platform.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
+    const TerminationSignals endOnSignal;
 
     FatalErrorReporter errors(Settings::title());
     DesktopMessages messages(Settings::title());
