@@ -238,6 +238,11 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
         follow(download, request);
         return;
     }
+    QString destination;
+    if (takeApproval(request, &destination)) {
+        start(request, destination);
+        return;
+    }
 
     // Only the user starts a download: a page that starts one by itself gets
     // no dialog, and a row of them gets one line in the view.
@@ -251,19 +256,55 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
     if (view)
         view->takeDownloadAsk(request->url());
 
-    // The server's name for the file is a suggestion only: it never picks the
-    // folder.
+    // The engine wants its answer before this returns, and a dialog shown
+    // from here would hold the engine up in every view until it closes. So
+    // this request goes, unanswered and with nothing written, and the user is
+    // asked from the event loop; once a place is chosen, the view asks for
+    // the file again, and that request is taken as approved.
     const QString name = request->suggestedFileName().isEmpty() ? request->downloadFileName()
                                                                 : request->suggestedFileName();
+    // The server's name for the file is a suggestion only: it never picks the
+    // folder.
+    Approval approval;
+    approval.url = request->url();
+    approval.savePage = request->isSavePageDownload();
+    approval.format = request->savePageFormat();
     const QString suggested = SafeFileName::inFolder(proposedFolder(), name);
-    // The request has to be accepted or cancelled before this returns.
-    const QString destination =
-        m_saveDialog.askSavePath(view ? view->window() : nullptr, suggested);
-    if (destination.isEmpty()) {
-        request->cancel();
-        return;
-    }
+    request->cancel();
+    const QPointer<EngineWebView> asking = view;
+    QMetaObject::invokeMethod(
+        this, [this, asking, approval, suggested] { askWhereToSave(asking, approval, suggested); },
+        Qt::QueuedConnection);
+}
 
+void DownloadManager::askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
+                                     const QString &suggested)
+{
+    approval.destination = m_saveDialog.askSavePath(view ? view->window() : nullptr, suggested);
+    if (approval.destination.isEmpty() || !view)
+        return;
+    m_approved.push_back(approval);
+    if (approval.savePage)
+        view->page()->save(approval.destination, approval.format);
+    else
+        view->page()->download(approval.url, QFileInfo(approval.destination).fileName());
+}
+
+bool DownloadManager::takeApproval(QWebEngineDownloadRequest *request, QString *destination)
+{
+    for (auto it = m_approved.begin(); it != m_approved.end(); ++it) {
+        if (it->savePage == request->isSavePageDownload() &&
+            (it->savePage || it->url == request->url())) {
+            *destination = it->destination;
+            m_approved.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DownloadManager::start(QWebEngineDownloadRequest *request, const QString &destination)
+{
     auto download = std::make_unique<Download>();
     download->id = request->id();
     download->destination = destination;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QWebEngineDownloadRequest>
 
 #include <memory>
@@ -48,7 +49,22 @@ private:
         bool ended = false;
     };
 
+    // A download the user has chosen a place for, until the view's new
+    // request for it comes.
+    struct Approval
+    {
+        QUrl url;
+        bool savePage = false;
+        QWebEngineDownloadRequest::SavePageFormat format =
+            QWebEngineDownloadRequest::UnknownSaveFormat;
+        QString destination;
+    };
+
     Download *ongoing(quint32 id) const;
+    void askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
+                        const QString &suggested);
+    bool takeApproval(QWebEngineDownloadRequest *request, QString *destination);
+    void start(QWebEngineDownloadRequest *request, const QString &destination);
     EngineWebView *askingView(const QUrl &url) const;
     EngineWebView *lastLoadingView() const;
     void checkFolders();
@@ -66,6 +82,7 @@ private:
     SaveDialog &m_saveDialog;
     std::vector<std::unique_ptr<Download>> m_downloads;
     std::vector<QPointer<EngineWebView>> m_views;
+    std::vector<Approval> m_approved;
     // The folders of the downloads under way: one that goes away ends its
     // downloads, before the engine makes it again to finish them.
     QFileSystemWatcher *const m_folders;
