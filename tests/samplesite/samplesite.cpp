@@ -619,9 +619,13 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
     }
 
     if (path == namedDownloadPath()) {
-        QByteArray disposition = QByteArray::fromPercentEncoding(
-            query.split('&').value(0).startsWith("cd=") ? query.split('&').value(0).mid(3)
-                                                        : QByteArray("attachment"));
+        // The value as given, byte for byte, but never a line break that would
+        // start a header of its own.
+        QByteArray disposition = "attachment";
+        for (const QByteArray &pair : query.split('&')) {
+            if (pair.startsWith("cd="))
+                disposition = QByteArray::fromPercentEncoding(pair.mid(3));
+        }
         disposition.replace('\r', QByteArray()).replace('\n', QByteArray());
         return {200, "application/octet-stream", "Content-Disposition: " + disposition + "\r\n",
                 downloadBytes()};
