@@ -9,6 +9,7 @@
 #include "enginefixture.h"
 #include "widgets/webviewhost.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void shouldTellHowTheDownloadEnded();
     void shouldCancelWhenTheWindowCloses();
     void shouldNotMakeAFolderThatWentAway();
+    void shouldSaveThePageWithoutMakingTheDownloadFolder_data();
+    void shouldSaveThePageWithoutMakingTheDownloadFolder();
 
 private:
     QWebEngineView *openStandaloneView();
@@ -162,6 +165,10 @@ void TestDownloads::cleanup()
 {
     endTest();
     m_host.reset();
+    QDir home(homeFolder->path());
+    if (home.exists(QStringLiteral("Downloads.away")))
+        home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads"));
+    QFile::remove(home.filePath(QStringLiteral("saved.html")));
     // What a test saved goes; the left-over files stay for their own test.
     for (const QString &entry : downloadFolderEntries()) {
         const QString path = QDir(downloadFolder()).filePath(entry);
@@ -438,6 +445,51 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
                               30000);
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+}
+
+void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()
+{
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("saved") << true;
+}
+
+void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
+{
+    QFETCH(bool, answered);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QDir home(homeFolder->path());
+    QVERIFY(home.rename(QStringLiteral("Downloads"), QStringLiteral("Downloads.away")));
+    const QString saved = home.filePath(QStringLiteral("saved.html"));
+    if (answered)
+        m_saveDialog.answer = saved;
+
+    // The view's context menu holds this action.
+    view->pageAction(QWebEnginePage::SavePage)->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    QCOMPARE(QFileInfo(m_saveDialog.suggested.constFirst()).absolutePath(), home.path());
+    if (answered) {
+        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            downloadWindows().constFirst()->windowTitle() == QStringLiteral("Saved saved.html"),
+            qPrintable(downloadStatusIn(downloadWindows().constFirst())), 30000);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("High scores: Grimbold"));
+    } else {
+        // A round trip through the page, for anything else to come in.
+        QCOMPARE(textOf(view->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
+        QVERIFY(downloadWindows().isEmpty());
+    }
+    QVERIFY(!home.exists(QStringLiteral("Downloads")));
+    QVERIFY(home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads")));
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -178,6 +178,19 @@ QString DownloadManager::enginePathFor(const QString &partialPath)
 
 void DownloadManager::addView(EngineWebView *view)
 {
+    // The engine's own "Save page" makes the user's download folder, even
+    // when nothing is saved; this saves the page as its server sent it, as
+    // any other download.
+    connect(view, &EngineWebView::savePageAsked, this, [this, view] {
+        const QUrl page = view->url();
+        if (page.scheme() != QLatin1String("http") && page.scheme() != QLatin1String("https"))
+            return;
+        Approval approval;
+        approval.url = page;
+        const QString title = view->title().isEmpty() ? page.fileName() : view->title();
+        askWhereToSave(view, approval,
+                       SafeFileName::inFolder(proposedFolder(), title + QStringLiteral(".html")));
+    });
     m_views.erase(std::remove_if(m_views.begin(), m_views.end(),
                                  [](const QPointer<EngineWebView> &known) { return !known; }),
                   m_views.end());
@@ -203,6 +216,18 @@ EngineWebView *DownloadManager::askingView(const QUrl &url) const
         }
     }
     return latest;
+}
+
+// "Save page" comes from the view's own menu, and only from there, while its
+// page is there to be saved: the request can tell its view.
+EngineWebView *DownloadManager::savingView(QWebEngineDownloadRequest *request) const
+{
+    QWebEnginePage *page = request->page();
+    for (const QPointer<EngineWebView> &view : m_views) {
+        if (view && view->page() == page)
+            return view;
+    }
+    return nullptr;
 }
 
 // Where a refused download most likely came from: the view that started to
@@ -238,16 +263,17 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
         follow(download, request);
         return;
     }
-    QString destination;
-    if (takeApproval(request, &destination)) {
-        start(request, destination);
+    Approval approval;
+    if (takeApproval(request, &approval)) {
+        start(request, approval);
         return;
     }
 
     // Only the user starts a download: a page that starts one by itself gets
     // no dialog, and a row of them gets one line in the view.
-    EngineWebView *view = askingView(request->url());
-    if (!view && !request->isSavePageDownload()) {
+    EngineWebView *view =
+        request->isSavePageDownload() ? savingView(request) : askingView(request->url());
+    if (!view) {
         request->cancel();
         if (EngineWebView *starter = lastLoadingView())
             starter->showRefusedDownload();
@@ -265,7 +291,6 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
                                                                 : request->suggestedFileName();
     // The server's name for the file is a suggestion only: it never picks the
     // folder.
-    Approval approval;
     approval.url = request->url();
     approval.savePage = request->isSavePageDownload();
     approval.format = request->savePageFormat();
@@ -283,19 +308,23 @@ void DownloadManager::askWhereToSave(const QPointer<EngineWebView> &view, Approv
     approval.destination = m_saveDialog.askSavePath(view ? view->window() : nullptr, suggested);
     if (approval.destination.isEmpty() || !view)
         return;
+    // A saved page is written where it is asked to be, not where its request
+    // is told: it is asked to be written under the partial name.
+    if (approval.savePage)
+        approval.partialPath = partialPathFor(approval.destination);
     m_approved.push_back(approval);
     if (approval.savePage)
-        view->page()->save(approval.destination, approval.format);
+        view->page()->save(approval.partialPath, approval.format);
     else
         view->page()->download(approval.url, QFileInfo(approval.destination).fileName());
 }
 
-bool DownloadManager::takeApproval(QWebEngineDownloadRequest *request, QString *destination)
+bool DownloadManager::takeApproval(QWebEngineDownloadRequest *request, Approval *approval)
 {
     for (auto it = m_approved.begin(); it != m_approved.end(); ++it) {
         if (it->savePage == request->isSavePageDownload() &&
             (it->savePage || it->url == request->url())) {
-            *destination = it->destination;
+            *approval = *it;
             m_approved.erase(it);
             return true;
         }
@@ -303,13 +332,14 @@ bool DownloadManager::takeApproval(QWebEngineDownloadRequest *request, QString *
     return false;
 }
 
-void DownloadManager::start(QWebEngineDownloadRequest *request, const QString &destination)
+void DownloadManager::start(QWebEngineDownloadRequest *request, const Approval &approval)
 {
     auto download = std::make_unique<Download>();
     download->id = request->id();
-    download->destination = destination;
-    download->partialPath = partialPathFor(destination);
-    download->widget = new DownloadWidget(destination);
+    download->destination = approval.destination;
+    download->partialPath = approval.partialPath.isEmpty() ? partialPathFor(approval.destination)
+                                                           : approval.partialPath;
+    download->widget = new DownloadWidget(approval.destination);
     Download *added = download.get();
     m_downloads.push_back(std::move(download));
     follow(added, request);

@@ -58,15 +58,18 @@ private:
         QWebEngineDownloadRequest::SavePageFormat format =
             QWebEngineDownloadRequest::UnknownSaveFormat;
         QString destination;
+        // Where a saved page is written until it is complete.
+        QString partialPath;
     };
 
     Download *ongoing(quint32 id) const;
     void askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
                         const QString &suggested);
-    bool takeApproval(QWebEngineDownloadRequest *request, QString *destination);
-    void start(QWebEngineDownloadRequest *request, const QString &destination);
+    bool takeApproval(QWebEngineDownloadRequest *request, Approval *approval);
+    void start(QWebEngineDownloadRequest *request, const Approval &approval);
     EngineWebView *askingView(const QUrl &url) const;
     EngineWebView *lastLoadingView() const;
+    EngineWebView *savingView(QWebEngineDownloadRequest *request) const;
     void checkFolders();
     static QString folderGone(const Download &download);
     void follow(Download *download, QWebEngineDownloadRequest *request);

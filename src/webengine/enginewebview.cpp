@@ -4,6 +4,7 @@
 #include "viewinputwatch.h"
 #include "webengineplugin.h"
 
+#include <QAction>
 #include <QLabel>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
@@ -15,6 +16,9 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     setPage(page);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_loadStarted.start(); });
+    QAction *savePage = page->action(QWebEnginePage::SavePage);
+    savePage->disconnect(page);
+    connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());

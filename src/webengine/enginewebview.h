@@ -41,6 +41,11 @@ public:
 
     static constexpr int maxRecoveries = 3;
 
+Q_SIGNALS:
+    // "Save page" was chosen in the view's menu. The engine's own way would
+    // make the user's download folder, whether anything is saved or not.
+    void savePageAsked();
+
 private:
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
 
