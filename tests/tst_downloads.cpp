@@ -137,6 +137,8 @@ private Q_SLOTS:
 
 private:
     QWebEngineView *openStandaloneView();
+    // Saves the update to destination, slowly, and waits until it is under way.
+    void startSlowDownload(const QString &destination);
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
 
     std::unique_ptr<WebViewHost> m_host;
@@ -398,16 +400,23 @@ void TestDownloads::shouldTellHowTheDownloadEnded()
     QVERIFY(status->geometry().bottom() < m_downloadWindow->height());
 }
 
-void TestDownloads::shouldCancelWhenTheWindowCloses()
+void TestDownloads::startSlowDownload(const QString &destination)
 {
-    m_site.setThrottle(16 * 1024, 40);
-    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+    m_site.setThrottle(16 * 1024, 40); // some ten seconds for the whole file
+    m_saveDialog.answer = destination;
     pressUpdate();
     if (QTest::currentTestFailed())
         return;
     auto *progress =
         m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+}
+
+void TestDownloads::shouldCancelWhenTheWindowCloses()
+{
+    startSlowDownload(QDir(downloadFolder()).filePath(downloadName));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(downloadFolderEntries().size(), m_entriesBefore.size() + 1);
 
     QVERIFY(m_downloadWindow->close());
@@ -421,14 +430,9 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
 {
     const QString folder = QDir(downloadFolder()).filePath(QStringLiteral("chosen"));
     QVERIFY(QDir().mkpath(folder));
-    m_site.setThrottle(16 * 1024, 40);
-    m_saveDialog.answer = QDir(folder).filePath(downloadName);
-    pressUpdate();
+    startSlowDownload(QDir(folder).filePath(downloadName));
     if (QTest::currentTestFailed())
         return;
-    auto *progress =
-        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
-    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
 
     QVERIFY(QDir(folder).removeRecursively());
 
