@@ -279,21 +279,20 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
             starter->showRefusedDownload();
         return;
     }
-    if (view)
-        view->takeDownloadAsk(request->url());
+    view->takeDownloadAsk(request->url());
 
     // The engine wants its answer before this returns, and a dialog shown
     // from here would hold the engine up in every view until it closes. So
     // this request goes, unanswered and with nothing written, and the user is
     // asked from the event loop; once a place is chosen, the view asks for
     // the file again, and that request is taken as approved.
-    const QString name = request->suggestedFileName().isEmpty() ? request->downloadFileName()
-                                                                : request->suggestedFileName();
-    // The server's name for the file is a suggestion only: it never picks the
-    // folder.
     approval.url = request->url();
     approval.savePage = request->isSavePageDownload();
     approval.format = request->savePageFormat();
+    // The server's name for the file is a suggestion only: it never picks the
+    // folder.
+    const QString name = request->suggestedFileName().isEmpty() ? request->downloadFileName()
+                                                                : request->suggestedFileName();
     const QString suggested = SafeFileName::inFolder(proposedFolder(), name);
     request->cancel();
     const QPointer<EngineWebView> asking = view;
