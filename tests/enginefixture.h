@@ -215,9 +215,11 @@ protected:
 
         const QString address = ServerAddress::download(Settings::serverHost());
         QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
-        const QString offered =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-                .filePath(QFileInfo(SampleSite::downloadPath()).fileName());
+        // In the download folder, or the home folder while there is none.
+        const QString downloads =
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        const QString offered = QDir(QFileInfo(downloads).isDir() ? downloads : QDir::homePath())
+                                    .filePath(QFileInfo(SampleSite::downloadPath()).fileName());
         QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{offered}, 30000);
         if (!m_saveDialog.answer.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(EngineTest::downloadWindows().size(), 1, 30000);

@@ -201,3 +201,27 @@ still_running() {
     done
     return 0
 }
+
+# start_sample_site with the site's own options after LOG, such as
+# --throttle BYTES:MS. Sets SITE_PID.
+start_sample_site_with() {
+    local site="$1" log="$2"
+    shift 2
+    "$site" --port 0 --log "$@" >"$log" &
+    SITE_PID=$!
+    wait_for grep -q '^listening on' "$log" || fail "the sample site did not start"
+    local port
+    port="$(sed -n 's/^listening on //p' "$log")"
+    export http_proxy="http://127.0.0.1:$port" no_proxy=""
+}
+
+# Chooses the item at POSITION (1 for the first) of the File menu of the
+# lookup window WINDOW. No caption has an access key, so the menu is clicked
+# open at the menu bar's left and the item reached with the arrow keys.
+choose_file_menu_item() {
+    lookup_geometry "$1"
+    xdotool mousemove --sync $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    local keys=() i
+    for ((i = 1; i <= $2; ++i)); do keys+=(Down); done
+    xdotool key --delay 100 "${keys[@]}" Return
+}

@@ -8,6 +8,7 @@
 #include "desktop/quietterminal.h"
 #include "desktop/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
+#include "desktop/terminationsignals.h"
 #include "desktop/webenginepluginloader.h"
 #include "platform.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
+    const TerminationSignals endOnSignal;
 
     FatalErrorReporter errors(Settings::title());
     errors.reportFatalMessages();

@@ -2,9 +2,12 @@
 
 #include "savedialog.h"
 
-// The desktop's own file dialog.
+// The desktop's own file dialog, modal to the window it is for. It leaves
+// nothing behind: no history, no last folder.
 class DesktopSaveDialog final : public SaveDialog
 {
 public:
+    DesktopSaveDialog();
+
     QString askSavePath(QWidget *parent, const QString &suggestedPath) override;
 };

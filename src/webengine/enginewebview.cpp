@@ -1,19 +1,27 @@
 #include "enginewebview.h"
 
 #include "guardedpage.h"
+#include "viewinputwatch.h"
 #include "webengineplugin.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
     : QWebEngineView(parent)
+    , m_input(new ViewInputWatch(this))
 {
     auto *page = new GuardedPage(profile, services.browser, services.messages, this);
     setPage(page);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
     connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
     connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });
+    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_loadStarted.start(); });
+    QAction *savePage = page->action(QWebEnginePage::SavePage);
+    savePage->disconnect(page);
+    connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());
@@ -28,7 +36,50 @@ void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
+    m_askedDownload = QUrl(address);
+    if (m_refusedNotice)
+        m_refusedNotice->hide();
     load(QUrl(address));
+}
+
+bool EngineWebView::wasSentTo(const QUrl &url) const
+{
+    return !m_askedDownload.isEmpty() && m_askedDownload == url;
+}
+
+qint64 EngineWebView::msSinceUserInput() const
+{
+    return m_input->msSinceRecentInput();
+}
+
+void EngineWebView::takeDownloadAsk(const QUrl &url)
+{
+    if (wasSentTo(url))
+        m_askedDownload.clear();
+    else
+        m_input->take();
+    m_lastDownload = url;
+}
+
+qint64 EngineWebView::msSinceLoadStarted() const
+{
+    return m_loadStarted.isValid() ? m_loadStarted.elapsed() : -1;
+}
+
+void EngineWebView::showRefusedDownload()
+{
+    if (!m_refusedNotice) {
+        m_refusedNotice =
+            new QLabel(tr("A download that this page started by itself was refused."), this);
+        m_refusedNotice->setObjectName(QStringLiteral("refusedDownload"));
+        m_refusedNotice->setBackgroundRole(QPalette::ToolTipBase);
+        m_refusedNotice->setForegroundRole(QPalette::ToolTipText);
+        m_refusedNotice->setAutoFillBackground(true);
+        m_refusedNotice->setMargin(2);
+    }
+    m_refusedNotice->setGeometry(0, 0, width(), m_refusedNotice->sizeHint().height());
+    m_refusedNotice->show();
+    m_refusedNotice->raise();
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)
@@ -37,7 +88,11 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
         return;
     if (m_recoveries < maxRecoveries) {
         ++m_recoveries;
-        load(QUrl(m_address));
+        // The page it showed; an address that turned out to be a download
+        // never committed as one, and is not asked for again.
+        const QUrl page = url().isEmpty() || url() == m_lastDownload ? QUrl(m_address) : url();
+        if (page != m_lastDownload)
+            load(page);
         return;
     }
     setHtml(tr("<html><head><title>Page stopped</title></head><body>"

@@ -4,6 +4,7 @@
 #include "enginerequirements.h"
 #include "enginewebview.h"
 
+#include <QDir>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -43,6 +44,10 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
         QWebEngineProfile::PersistentPermissionsPolicy::AskEveryTime);
 #endif
     m_profile->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    // The engine makes its download folder when it looks for a name in it,
+    // as for "Save page", even if nothing is saved there: it is given one
+    // that is always there. Every download's folder is chosen by the user.
+    m_profile->setDownloadPath(QDir::homePath());
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
@@ -52,5 +57,7 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
 WebView *EngineWebViewFactory::createView(QWidget *parent)
 {
     Q_ASSERT(m_services);
-    return new EngineWebView(m_profile, *m_services, parent);
+    auto *view = new EngineWebView(m_profile, *m_services, parent);
+    m_downloads->addView(view);
+    return view;
 }

@@ -83,6 +83,8 @@ QByteArray reasonPhrase(int status)
         return "OK";
     case 204:
         return "No Content";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 404:
@@ -266,6 +268,63 @@ QString SampleSite::loadMarkPath()
 {
     return QStringLiteral("/__page-loaded");
 }
+
+QString SampleSite::namedDownloadPath()
+{
+    return QStringLiteral("/~downloads/named");
+}
+
+QString SampleSite::unaskedDownloadPath()
+{
+    return QStringLiteral("/~downloads/unasked.htm");
+}
+
+QString SampleSite::redirectToDownloadPath()
+{
+    return QStringLiteral("/~downloads/redirect");
+}
+
+namespace {
+
+// The page behind unaskedDownloadPath(): it starts a download of its own.
+QByteArray unaskedDownloadPage(const QString &how)
+{
+    const QString fill = QStringLiteral("style=\"position:fixed; left:0; top:0; width:100%; "
+                                        "height:100%; display:block; margin:0\"");
+    const QString download = SampleSite::downloadPath();
+    QString head;
+    QString body;
+    if (how == QLatin1String("clicks")) {
+        body = QStringLiteral("<a id=\"link\" download href=\"%1\">file</a>\n"
+                              "<script>for (let i = 0; i < 20; ++i) "
+                              "document.getElementById('link').click();</script>\n")
+                   .arg(download);
+    } else if (how == QLatin1String("location")) {
+        body = QStringLiteral("<script>location.href = '%1';</script>\n").arg(download);
+    } else if (how == QLatin1String("refresh")) {
+        head =
+            QStringLiteral("<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n").arg(download);
+    } else if (how == QLatin1String("blob") || how == QLatin1String("data")) {
+        const QString target = how == QLatin1String("blob")
+                                   ? QStringLiteral("URL.createObjectURL(new Blob(['MZ'], "
+                                                    "{type: 'application/octet-stream'}))")
+                                   : QStringLiteral("'data:application/octet-stream;base64,TVo='");
+        body = QStringLiteral("<script>const a = document.createElement('a');"
+                              "a.href = %1; a.download = 'Peakboard.exe';"
+                              "document.body.appendChild(a); a.click();</script>\n")
+                   .arg(target);
+    } else {
+        body = QStringLiteral("<a id=\"target\" download %1 href=\"%2\">Download</a>\n")
+                   .arg(fill, download);
+    }
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>Unasked download</title>\n%1</head>\n<body>\n%2</body>\n"
+                          "</html>\n")
+        .arg(head, body)
+        .toUtf8();
+}
+
+} // namespace
 
 void SampleSite::setMarkingLoads(bool marking)
 {
@@ -558,6 +617,25 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
         return {200, "application/octet-stream",
                 "Content-Disposition: attachment; filename=\"Peakboard.exe\"\r\n", downloadBytes()};
     }
+
+    if (path == namedDownloadPath()) {
+        // The value as given, byte for byte, but never a line break that would
+        // start a header of its own.
+        QByteArray disposition = "attachment";
+        for (const QByteArray &pair : query.split('&')) {
+            if (pair.startsWith("cd="))
+                disposition = QByteArray::fromPercentEncoding(pair.mid(3));
+        }
+        disposition.replace('\r', QByteArray()).replace('\n', QByteArray());
+        return {200, "application/octet-stream", "Content-Disposition: " + disposition + "\r\n",
+                downloadBytes()};
+    }
+    if (path == unaskedDownloadPath())
+        return {200, html, QByteArray(),
+                unaskedDownloadPage(queryValue(query, QStringLiteral("how")))};
+    if (path == redirectToDownloadPath())
+        return {302, html, "Location: " + downloadPath().toUtf8() + "\r\n",
+                htmlPage(QStringLiteral("Moved"), QString())};
 
     if (path == QLatin1String("/")) {
         return {200, html, QByteArray(),

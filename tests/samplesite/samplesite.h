@@ -62,6 +62,18 @@ public:
     static QString updateNotesPath();
     static QString downloadPath();
     static QString loadMarkPath();
+    // The download under the Content-Disposition given as the query's "cd"
+    // value (line breaks dropped), so that any name a server may suggest can
+    // be tried.
+    static QString namedDownloadPath();
+    // A page that starts the download by itself in the way its query's "how"
+    // value names: "clicks" (a script clicks a download link 20 times),
+    // "location" (a script sends the page to it), "refresh" (a meta refresh),
+    // "blob" and "data" (a script clicks a link to such a file), or "link"
+    // (a download link filling the page, for the user to click).
+    static QString unaskedDownloadPath();
+    // Answers with a redirect to the download.
+    static QString redirectToDownloadPath();
     // Names that have a score table on the lookup page.
     static QStringList samplePlayers();
 

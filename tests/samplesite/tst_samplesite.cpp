@@ -94,6 +94,11 @@ private slots:
     void otherPages();
     void download_data();
     void download();
+    void namedDownload_data();
+    void namedDownload();
+    void pagesThatDownloadByThemselves_data();
+    void pagesThatDownloadByThemselves();
+    void redirectToTheDownload();
     void cutOffDownload();
     void stalledPathGetsNoAnswer();
     void stalledRequestIsLetGoWhenTheClientCloses();
@@ -341,6 +346,77 @@ void TestSampleSite::download()
         QVERIFY2(clock.elapsed() >= (chunks - 1) * msBetweenChunks,
                  qPrintable(QString::number(clock.elapsed())));
     }
+}
+
+void TestSampleSite::namedDownload_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("disposition");
+
+    QTest::newRow("climbing") << QByteArray("cd=attachment%3B%20filename%3D%22..%2F..%2Fx.sh%22")
+                              << QByteArray("attachment; filename=\"../../x.sh\"");
+    QTest::newRow("extended form")
+        << QByteArray("cd=attachment%3B%20filename*%3DUTF-8''Peak%25E2%2580%25AEtxt.exe")
+        << QByteArray("attachment; filename*=UTF-8''Peak%E2%80%AEtxt.exe");
+    QTest::newRow("line breaks dropped") << QByteArray("cd=attachment%0D%0AX-Injected%3A%201")
+                                         << QByteArray("attachmentX-Injected: 1");
+    QTest::newRow("none given") << QByteArray() << QByteArray("attachment");
+}
+
+void TestSampleSite::namedDownload()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, disposition);
+
+    QNetworkReply *reply = fetch(*m_manager, serverBase + SampleSite::namedDownloadPath().toUtf8() +
+                                                 (query.isEmpty() ? QByteArray() : '?' + query));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->rawHeader("Content-Disposition"), disposition);
+    QVERIFY(!reply->hasRawHeader("X-Injected"));
+    QVERIFY(reply->readAll() == SampleSite::downloadBytes());
+}
+
+void TestSampleSite::pagesThatDownloadByThemselves_data()
+{
+    QTest::addColumn<QByteArray>("how");
+    QTest::addColumn<QByteArray>("part");
+
+    QTest::newRow("clicks") << QByteArray("clicks") << QByteArray("i < 20; ++i");
+    QTest::newRow("location") << QByteArray("location") << QByteArray("location.href = '");
+    QTest::newRow("refresh") << QByteArray("refresh") << QByteArray("http-equiv=\"refresh\"");
+    QTest::newRow("blob") << QByteArray("blob") << QByteArray("URL.createObjectURL(new Blob(");
+    QTest::newRow("data") << QByteArray("data") << QByteArray("'data:application/octet-stream;");
+    QTest::newRow("link") << QByteArray("link") << QByteArray("<a id=\"target\" download ");
+}
+
+void TestSampleSite::pagesThatDownloadByThemselves()
+{
+    QFETCH(QByteArray, how);
+    QFETCH(QByteArray, part);
+
+    QNetworkReply *reply =
+        fetch(*m_manager, serverBase + SampleSite::unaskedDownloadPath().toUtf8() + "?how=" + how);
+    QTRY_VERIFY(reply->isFinished());
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QByteArray body = reply->readAll();
+    QVERIFY2(body.contains("<title>Unasked download</title>"), body.constData());
+    QVERIFY2(body.contains(part), body.constData());
+    if (how != "blob" && how != "data")
+        QVERIFY(body.contains(SampleSite::downloadPath().toUtf8()));
+}
+
+void TestSampleSite::redirectToTheDownload()
+{
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply =
+        fetch(*m_manager, serverBase + SampleSite::redirectToDownloadPath().toUtf8());
+    QTRY_VERIFY(reply->isFinished());
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
+    QCOMPARE(reply->rawHeader("Location"), SampleSite::downloadPath().toUtf8());
 }
 
 void TestSampleSite::cutOffDownload()

@@ -1,0 +1,523 @@
+// Downloads on the real web engine, fed by the sample site: the name a
+// server suggests never picks the folder, a page cannot start a download by
+// itself, a renderer crash does not ask again, the download window tells how
+// things stand, and what the program leaves in the download folder. The
+// program runs with a home folder of its own, made for this test.
+
+#include "config/serveraddress.h"
+#include "desktop/processsetup.h"
+#include "enginefixture.h"
+#include "widgets/webviewhost.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace EngineTest;
+
+namespace {
+
+const QString downloadName = QStringLiteral("Peakboard.exe");
+
+// Made before the application object, so that every standard folder of the
+// program lies inside it.
+QTemporaryDir *homeFolder = nullptr;
+
+QString downloadFolder()
+{
+    return QDir(homeFolder->path()).filePath(QStringLiteral("Downloads"));
+}
+
+QString siteAddress(const QString &path, const QString &query = QString())
+{
+    return QStringLiteral("http://%1:81%2%3")
+        .arg(Settings::serverHost(), path, query.isEmpty() ? QString() : QLatin1Char('?') + query);
+}
+
+// Partial files as a killed run would have left them, and two that are not
+// its own to remove.
+struct LeftOver
+{
+    QString stale;
+    QString ofARunningProcess;
+    QString ofAnotherProgram;
+};
+LeftOver leftOver;
+
+bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("partial") == 7;
+}
+
+void makeLeftOverPartialFiles()
+{
+    qint64 gone = 0;
+#if defined(Q_OS_UNIX)
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    gone = child;
+#endif
+    const QDir folder(downloadFolder());
+    leftOver.stale =
+        folder.filePath(QStringLiteral(".Peakboard.exe.qelhs-%1-k2f9.part.download").arg(gone));
+    leftOver.ofARunningProcess =
+        folder.filePath(QStringLiteral(".Peakboard.exe.qelhs-1-k2f9.part"));
+    leftOver.ofAnotherProgram = folder.filePath(QStringLiteral(".Peakboard.exe.k2f9.part"));
+    for (const QString &path :
+         {leftOver.stale, leftOver.ofARunningProcess, leftOver.ofAnotherProgram})
+        touch(path);
+}
+
+bool isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name == QLatin1String(".."))
+        return false;
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
+bool killRenderer(QWebEnginePage *page)
+{
+#if defined(Q_OS_UNIX)
+    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
+           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
+#else
+    Q_UNUSED(page);
+    return false;
+#endif
+}
+
+} // namespace
+
+class TestDownloads : public QObject, private EngineFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shouldRemoveOnlyItsOwnLeftOverPartialFiles();
+    void shouldOfferAPlainNameInTheDownloadFolder_data();
+    void shouldOfferAPlainNameInTheDownloadFolder();
+    void shouldRefuseDownloadsThePageStartsByItself_data();
+    void shouldRefuseDownloadsThePageStartsByItself();
+    void shouldOfferADownloadTheUserClicked();
+    void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
+    void shouldTellHowTheDownloadEnded_data();
+    void shouldTellHowTheDownloadEnded();
+    void shouldCancelWhenTheWindowCloses();
+    void shouldNotMakeAFolderThatWentAway();
+    void shouldSaveThePageWithoutMakingTheDownloadFolder_data();
+    void shouldSaveThePageWithoutMakingTheDownloadFolder();
+
+private:
+    QWebEngineView *openStandaloneView();
+    // Saves the update to destination, slowly, and waits until it is under way.
+    void startSlowDownload(const QString &destination);
+    QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
+
+    std::unique_ptr<WebViewHost> m_host;
+    QStringList m_entriesBefore;
+};
+
+void TestDownloads::initTestCase()
+{
+    QVERIFY(QFileInfo(downloadFolder()).isDir());
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), downloadFolder());
+    startEngine();
+}
+
+void TestDownloads::cleanupTestCase()
+{
+    stopEngine();
+}
+
+void TestDownloads::init()
+{
+    startTest();
+    m_entriesBefore = downloadFolderEntries();
+}
+
+void TestDownloads::cleanup()
+{
+    endTest();
+    m_host.reset();
+    QDir home(homeFolder->path());
+    if (home.exists(QStringLiteral("Downloads.away")))
+        home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads"));
+    QFile::remove(home.filePath(QStringLiteral("saved.html")));
+    // What a test saved goes; the left-over files stay for their own test.
+    for (const QString &entry : downloadFolderEntries()) {
+        const QString path = QDir(downloadFolder()).filePath(entry);
+        if (m_entriesBefore.contains(entry))
+            continue;
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
+
+QWebEngineView *TestDownloads::openStandaloneView()
+{
+    m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
+    m_host->setObjectName(QStringLiteral("standalone"));
+    m_host->resize(400, 300);
+    if (!m_host->createView())
+        return nullptr;
+    m_host->show();
+    if (!QTest::qWaitForWindowExposed(m_host.get()))
+        return nullptr;
+    return m_host->findChild<QWebEngineView *>();
+}
+
+void TestDownloads::shouldRemoveOnlyItsOwnLeftOverPartialFiles()
+{
+    // The engine was brought up in initTestCase().
+    QVERIFY(!QFileInfo::exists(leftOver.stale));
+    QVERIFY(QFileInfo::exists(leftOver.ofARunningProcess));
+    QVERIFY(QFileInfo::exists(leftOver.ofAnotherProgram));
+}
+
+void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder_data()
+{
+    QTest::addColumn<QString>("disposition");
+    QTest::addColumn<QString>("extension");
+
+    const QString home = homeFolder->path();
+    QTest::newRow("climbing to autostart")
+        << QStringLiteral("attachment; filename=\"../.config/autostart/Peakboard.desktop\"")
+        << QStringLiteral(".desktop");
+    QTest::newRow("climbing far") << QStringLiteral("attachment; filename=\"../../../x.sh\"")
+                                  << QStringLiteral(".sh");
+    QTest::newRow("the home folder's .bashrc")
+        << QStringLiteral("attachment; filename=\"%1/.bashrc\"").arg(home) << QString();
+    QTest::newRow("RFC 5987 climbing")
+        << QStringLiteral("attachment; filename*=UTF-8''..%2F..%2Fx.sh") << QStringLiteral(".sh");
+    QTest::newRow("backslashes") << QStringLiteral("attachment; filename=\"..\\..\\x.bat\"")
+                                 << QStringLiteral(".bat");
+    QTest::newRow("bare ..") << QStringLiteral("attachment; filename=\"..\"") << QString();
+    QTest::newRow("only dots") << QStringLiteral("attachment; filename=\"...\"") << QString();
+    QTest::newRow("empty") << QStringLiteral("attachment; filename=\"\"") << QString();
+    QTest::newRow("hidden") << QStringLiteral("attachment; filename=\".hidden.exe\"")
+                            << QStringLiteral(".exe");
+    QTest::newRow("control characters")
+        << QStringLiteral("attachment; filename*=UTF-8''a%01b%1B%5B31mc%7F%20d.exe")
+        << QStringLiteral(".exe");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("attachment; filename*=UTF-8''Peak%E2%80%AEtxt.exe")
+        << QStringLiteral(".exe");
+    QTest::newRow("direction marks and isolates")
+        << QStringLiteral("attachment; filename*=UTF-8''%E2%80%8Ea%E2%81%A6b%E2%80%8F.exe")
+        << QStringLiteral(".exe");
+}
+
+void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder()
+{
+    QFETCH(QString, disposition);
+    QFETCH(QString, extension);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("cd"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(disposition)));
+    const QString address =
+        siteAddress(SampleSite::namedDownloadPath(), query.toString(QUrl::FullyEncoded));
+
+    m_host->navigate(address);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    const QFileInfo offered(m_saveDialog.suggested.constFirst());
+    QCOMPARE(offered.absolutePath(), downloadFolder());
+    QVERIFY2(isPlainName(offered.fileName()), qPrintable(offered.fileName()));
+    QVERIFY2(offered.fileName().endsWith(extension), qPrintable(offered.fileName()));
+    // Cancelled: nothing was written, in the download folder or elsewhere.
+    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+    QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".bashrc"))));
+    QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".config"))));
+    QVERIFY(downloadWindows().isEmpty());
+}
+
+void TestDownloads::shouldRefuseDownloadsThePageStartsByItself_data()
+{
+    QTest::addColumn<QString>("address");
+
+    for (const char *how : {"clicks", "location", "refresh", "blob", "data"})
+        QTest::newRow(how) << siteAddress(SampleSite::unaskedDownloadPath(),
+                                          QStringLiteral("how=") + QLatin1String(how));
+    QTest::newRow("redirect") << siteAddress(SampleSite::redirectToDownloadPath());
+}
+
+void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
+{
+    QFETCH(QString, address);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QSignalSpy offered(view->page()->profile(), &QWebEngineProfile::downloadRequested);
+
+    m_host->navigate(address);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!offered.isEmpty(), 30000);
+    auto *notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        10000);
+    // A round trip through the page, so that whatever else it set off has
+    // come in: no dialog, no window, one line in the view.
+    evaluate(view->page(), QStringLiteral("document.title"));
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(m_messages.informed.isEmpty());
+    QCOMPARE(view->findChildren<QLabel *>(QStringLiteral("refusedDownload")).size(), 1);
+    for (const QVariant &request : offered.first()) {
+        auto *download = request.value<QWebEngineDownloadRequest *>();
+        QVERIFY(download);
+        QTRY_COMPARE_WITH_TIMEOUT(download->state(), QWebEngineDownloadRequest::DownloadCancelled,
+                                  10000);
+    }
+    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+}
+
+void TestDownloads::shouldOfferADownloadTheUserClicked()
+{
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    m_host->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Unasked download"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view->page(),
+                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
+            .toString(),
+        QStringLiteral("target"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
+
+    QWidget *input = view->focusProxy();
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
+                              QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);
+    QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("The renderer is ended with a Unix signal");
+#endif
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    QWebEngineView *view = engineViewIn(m_updateWindow->window(), "wb");
+    const QString notes = ServerAddress::updateNotes(Settings::serverHost());
+    const QString download = ServerAddress::download(Settings::serverHost());
+    QCOMPARE(pageRequests(), (QStringList{notes, download}));
+    QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
+
+    QVERIFY(killRenderer(view->page()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 1, 30000);
+    // The notes come back, and nothing else is asked for.
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), (QStringList{notes, download, notes}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    QCOMPARE(pageRequests(), (QStringList{notes, download, notes}));
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+}
+
+void TestDownloads::shouldTellHowTheDownloadEnded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("saved") << "saved" << QStringLiteral("Saved %1").arg(downloadName);
+    QTest::newRow("cut off") << "cut off" << QStringLiteral("Failed %1").arg(downloadName);
+    QTest::newRow("cancelled") << "cancelled" << QStringLiteral("Cancelled %1").arg(downloadName);
+}
+
+void TestDownloads::shouldTellHowTheDownloadEnded()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    const qint64 size = SampleSite::downloadBytes().size();
+    const qint64 cutOffAfter = size / 3;
+    if (how == QLatin1String("cut off"))
+        m_site.setCutOff(SampleSite::downloadPath(), cutOffAfter);
+    if (how == QLatin1String("cancelled"))
+        m_site.setThrottle(16 * 1024, 40);
+    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_downloadWindow->windowTitle(), QStringLiteral("Downloading %1").arg(downloadName));
+    auto *progress =
+        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+    if (how == QLatin1String("cancelled")) {
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+        QTest::mouseClick(
+            m_downloadWindow->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
+            Qt::LeftButton);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(), title, 60000);
+    if (how == QLatin1String("saved"))
+        QCOMPARE(progress->value(), 100);
+    else if (how == QLatin1String("cut off"))
+        QCOMPARE(progress->value(), int(cutOffAfter * 100 / size));
+    else
+        QVERIFY2(progress->value() > 0 && progress->value() < 100,
+                 qPrintable(QString::number(progress->value())));
+    QCOMPARE(progress->maximum(), 100);
+    // The whole message shows, however many lines it takes.
+    auto *status = m_downloadWindow->findChild<QLabel *>(QStringLiteral("downloadStatus"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->height() >= status->heightForWidth(status->width()), 10000);
+    QVERIFY(m_downloadWindow->height() >= m_downloadWindow->minimumSizeHint().height());
+    QVERIFY(status->geometry().bottom() < m_downloadWindow->height());
+}
+
+void TestDownloads::startSlowDownload(const QString &destination)
+{
+    m_site.setThrottle(16 * 1024, 40); // some ten seconds for the whole file
+    m_saveDialog.answer = destination;
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    auto *progress =
+        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+}
+
+void TestDownloads::shouldCancelWhenTheWindowCloses()
+{
+    startSlowDownload(QDir(downloadFolder()).filePath(downloadName));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(downloadFolderEntries().size(), m_entriesBefore.size() + 1);
+
+    QVERIFY(m_downloadWindow->close());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
+                              30000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 10000);
+}
+
+void TestDownloads::shouldNotMakeAFolderThatWentAway()
+{
+    const QString folder = QDir(downloadFolder()).filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    startSlowDownload(QDir(folder).filePath(downloadName));
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_downloadWindow->windowTitle() !=
+                                 QStringLiteral("Downloading %1").arg(downloadName),
+                             60000);
+    QCOMPARE(m_downloadWindow->windowTitle(), QStringLiteral("Failed %1").arg(downloadName));
+    QCOMPARE(
+        downloadStatus(),
+        QStringLiteral("%1 could not be saved: the folder %2 no longer exists.")
+            .arg(QDir::toNativeSeparators(m_saveDialog.answer), QDir::toNativeSeparators(folder)));
+    // The engine lets go of the transfer; the folder stays gone.
+    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
+                              30000);
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+}
+
+void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()
+{
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("saved") << true;
+}
+
+void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
+{
+    QFETCH(bool, answered);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QDir home(homeFolder->path());
+    QVERIFY(home.rename(QStringLiteral("Downloads"), QStringLiteral("Downloads.away")));
+    const QString saved = home.filePath(QStringLiteral("saved.html"));
+    if (answered)
+        m_saveDialog.answer = saved;
+
+    // The view's context menu holds this action.
+    view->pageAction(QWebEnginePage::SavePage)->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    QCOMPARE(QFileInfo(m_saveDialog.suggested.constFirst()).absolutePath(), home.path());
+    if (answered) {
+        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            downloadWindows().constFirst()->windowTitle() == QStringLiteral("Saved saved.html"),
+            qPrintable(downloadStatusIn(downloadWindows().constFirst())), 30000);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("High scores: Grimbold"));
+    } else {
+        // A round trip through the page, for anything else to come in.
+        QCOMPARE(textOf(view->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
+        QVERIFY(downloadWindows().isEmpty());
+    }
+    QVERIFY(!home.exists(QStringLiteral("Downloads")));
+    QVERIFY(home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads")));
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    homeFolder = &home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_DOWNLOAD_DIR"})
+        qunsetenv(name);
+    QDir(home.path()).mkpath(QStringLiteral("Downloads"));
+    makeLeftOverPartialFiles();
+
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDownloads test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int status = QTest::qExec(&test, argc, argv);
+    homeFolder = nullptr;
+    return status;
+}
+
+#include "tst_downloads.moc"
