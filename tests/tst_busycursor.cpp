@@ -88,7 +88,9 @@ void TestBusyCursor::shouldShowTheBusyCursorWhileThePageLoads()
     lookUp(QStringLiteral("Grimbold"));
     QTRY_COMPARE_WITH_TIMEOUT(m_site.heldRequests().size(), 1, 30000);
 
-    QCOMPARE(cursorOver(m_left), Qt::BusyCursor);
+    // The request can reach the site before the view hears that its load
+    // has started.
+    QTRY_COMPARE_WITH_TIMEOUT(cursorOver(m_left), Qt::BusyCursor, 10000);
     // The page still showing sets its cursor on the window as the mouse
     // moves; the busy one stays in front of it.
     QTRY_VERIFY_WITH_TIMEOUT((moveOver(m_left, ++step % 7), pageCursor(m_left) == Qt::CrossCursor),
