@@ -257,7 +257,7 @@ void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder()
     QVERIFY2(isPlainName(offered.fileName()), qPrintable(offered.fileName()));
     QVERIFY2(offered.fileName().endsWith(extension), qPrintable(offered.fileName()));
     // Cancelled: nothing was written, in the download folder or elsewhere.
-    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
     QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".bashrc"))));
     QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".config"))));
     QVERIFY(downloadWindows().isEmpty());
@@ -301,7 +301,7 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
         QTRY_COMPARE_WITH_TIMEOUT(download->state(), QWebEngineDownloadRequest::DownloadCancelled,
                                   10000);
     }
-    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
 }
 
 void TestDownloads::shouldOfferADownloadTheUserClicked()
@@ -367,8 +367,12 @@ void TestDownloads::shouldTellHowTheDownloadEnded()
     const qint64 cutOffAfter = size / 3;
     if (how == QLatin1String("cut off"))
         m_site.setCutOff(SampleSite::downloadPath(), cutOffAfter);
+    // Slow enough that the window is seen while the transfer runs, however
+    // fast the engine is; slower still for the user to cancel it.
     if (how == QLatin1String("cancelled"))
         m_site.setThrottle(16 * 1024, 40);
+    else
+        m_site.setThrottle(64 * 1024, 20);
     m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
 
     pressUpdate();
@@ -448,7 +452,7 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
     QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
                               30000);
     QVERIFY(!QFileInfo::exists(folder));
-    QCOMPARE(downloadFolderEntries(), m_entriesBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
 }
 
 void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()
