@@ -31,9 +31,10 @@ void useSoftwareRendering()
 
 void limitEngineMemory()
 {
-    // One renderer for all pages, JavaScript without the optimizing
-    // compilers, and on Linux no second zygote.
-    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--renderer-process-limit=1 --js-flags=--lite-mode"
+    // JavaScript without the optimizing compilers, and on Linux no second
+    // zygote. Each view keeps a renderer of its own, so that a stuck page
+    // stops only its own view.
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=--lite-mode"
 #if defined(Q_OS_LINUX)
                                              " --no-unsandboxed-zygote"
 #endif

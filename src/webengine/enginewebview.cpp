@@ -33,8 +33,8 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
     }
     setHtml(tr("<html><head><title>Page stopped</title></head><body>"
                "<h1>This page could not be shown</h1>"
-               "<p>The page at %1 stopped working %2 times. Look it up again to "
-               "retry.</p></body></html>")
+               "<p>The page at %1 stopped working %2 times, and is not loaded "
+               "again by itself.</p></body></html>")
                 .arg(m_address.toHtmlEscaped())
                 .arg(maxRecoveries + 1));
 }

@@ -27,7 +27,12 @@ void EngineWebViewFactory::initialize(const WebViewServices &services)
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_profile->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    QWebEngineSettings *settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    // A page opens a window only on a click, and the engine hands no address
+    // of a scheme it does not know to the desktop (see the README).
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
