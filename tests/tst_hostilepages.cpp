@@ -20,10 +20,6 @@
 #include <cstdio>
 #include <memory>
 
-#if defined(Q_OS_UNIX)
-#include <signal.h>
-#endif
-
 using namespace EngineTest;
 
 namespace {
@@ -42,17 +38,6 @@ bool answers(QWebEnginePage *page, int ms)
     auto answered = std::make_shared<bool>(false);
     page->runJavaScript(QStringLiteral("1"), [answered](const QVariant &) { *answered = true; });
     return QTest::qWaitFor([&] { return *answered; }, ms);
-}
-
-bool killRenderer(QWebEnginePage *page)
-{
-#if defined(Q_OS_UNIX)
-    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
-           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
-#else
-    Q_UNUSED(page);
-    return false;
-#endif
 }
 
 int triesIn(const QString &title)
@@ -536,7 +521,10 @@ int runChild(const QString &kind, const QString &ending)
         if (!view->title().startsWith(QLatin1String("dialog ")))
             return;
         poll.stop();
-        say("looping");
+        // An application-modal dialog would keep the user from the menu and
+        // the close box.
+        QWidget *modal = QApplication::activeModalWidget();
+        say(modal && modal->windowModality() == Qt::ApplicationModal ? "blocked" : "looping");
         if (ending == QLatin1String("exit")) {
             lookup->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
             say("chose exit");

@@ -9,17 +9,6 @@ namespace {
 const char fill[] = "style=\"position:fixed; left:0; top:0; width:100%; height:100%; "
                     "display:block; margin:0; border:0\"";
 
-QByteArray hostilePage(const QString &title, const QString &body)
-{
-    return QStringLiteral("<!DOCTYPE html>\n"
-                          "<html lang=\"en\">\n"
-                          "<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n</head>\n"
-                          "<body>\n%2</body>\n"
-                          "</html>\n")
-        .arg(title.toHtmlEscaped(), body)
-        .toUtf8();
-}
-
 // A script that runs once the page has loaded.
 QString onLoad(const QString &script)
 {
@@ -87,10 +76,10 @@ QString linkPage(const QString &address, bool newWindow)
            (newWindow ? QStringLiteral("&new=1") : QString());
 }
 
-QByteArray page(const QString &path, const QByteArray &query)
+std::optional<Page> page(const QString &path, const QByteArray &query)
 {
     if (path == popupFloodPath()) {
-        return hostilePage(
+        return Page{
             QStringLiteral("tries 0"),
             QStringLiteral("<a id=\"target\" %1 href=\"%2\" target=\"_blank\">Asked for</a>\n")
                     .arg(QLatin1String(fill), askedForAddress().toHtmlEscaped()) +
@@ -100,37 +89,37 @@ QByteArray page(const QString &path, const QByteArray &query)
                                       "  document.title = 'tries ' + ++tries;\n"
                                       "}\n"
                                       "for (var i = 0; i < 200; ++i) flood();\n"
-                                      "setInterval(flood, 20);")));
+                                      "setInterval(flood, 20);"))};
     }
     if (path == openOnClickPath()) {
-        return hostilePage(
+        return Page{
             QStringLiteral("Open on click"),
             QStringLiteral("<button id=\"target\" %1 onclick=\"window.open(%2); "
                            "window.open('http://elsewhere.example/second'); "
                            "window.open('http://elsewhere.example/third')\">Open</button>\n")
-                .arg(QLatin1String(fill), jsString(openOnClickAddress()).toHtmlEscaped()));
+                .arg(QLatin1String(fill), jsString(openOnClickAddress()).toHtmlEscaped())};
     }
     if (path == busyLoopPath()) {
         // The title goes out before the loop starts.
-        return hostilePage(QStringLiteral("Busy"),
-                           onLoad(QStringLiteral("document.title = 'spinning';\n"
-                                                 "setTimeout(function () { for (;;) {} }, 200);")));
+        return Page{QStringLiteral("Busy"),
+                    onLoad(QStringLiteral("document.title = 'spinning';\n"
+                                          "setTimeout(function () { for (;;) {} }, 200);"))};
     }
     for (const char *kind : {"alert", "confirm", "prompt"}) {
         const QString name = QString::fromLatin1(kind);
         if (path == dialogLoopPath(name)) {
-            return hostilePage(QStringLiteral("Dialogs"),
-                               onLoad(QStringLiteral("var n = 0;\n"
-                                                     "for (;;) {\n"
-                                                     "  document.title = 'dialog ' + ++n;\n"
-                                                     "  %1('Again ' + n);\n"
-                                                     "}")
-                                          .arg(name)));
+            return Page{QStringLiteral("Dialogs"),
+                        onLoad(QStringLiteral("var n = 0;\n"
+                                              "for (;;) {\n"
+                                              "  document.title = 'dialog ' + ++n;\n"
+                                              "  %1('Again ' + n);\n"
+                                              "}")
+                                   .arg(name))};
         }
     }
     if (path == beforeUnloadPath()) {
         // The engine asks only once the user has clicked into the page.
-        return hostilePage(
+        return Page{
             QStringLiteral("Before unload"),
             QStringLiteral("<div id=\"target\" %1 onclick=\"document.title = 'clicked'\">"
                            "Stay</div>\n")
@@ -140,7 +129,7 @@ QByteArray page(const QString &path, const QByteArray &query)
                                       "  event.returnValue = 'Stay';\n"
                                       "  return 'Stay';\n"
                                       "});\n"
-                                      "document.title = 'stay';")));
+                                      "document.title = 'stay';"))};
     }
     if (path == prefix() + QStringLiteral("link")) {
         QString address;
@@ -151,12 +140,12 @@ QByteArray page(const QString &path, const QByteArray &query)
             else if (item == "new=1")
                 newWindow = true;
         }
-        return hostilePage(QStringLiteral("Link"),
-                           QStringLiteral("<a id=\"target\" %1 href=\"%2\"%3>Link</a>\n")
-                               .arg(QLatin1String(fill), address.toHtmlEscaped(),
-                                    newWindow ? QStringLiteral(" target=\"_blank\"") : QString()));
+        return Page{QStringLiteral("Link"),
+                    QStringLiteral("<a id=\"target\" %1 href=\"%2\"%3>Link</a>\n")
+                        .arg(QLatin1String(fill), address.toHtmlEscaped(),
+                             newWindow ? QStringLiteral(" target=\"_blank\"") : QString())};
     }
-    return QByteArray();
+    return std::nullopt;
 }
 
 } // namespace HostilePages

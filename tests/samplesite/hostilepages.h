@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Pages that try to take the program over, served by the sample site under a
 // path of their own: popups, a page that never stops running, JavaScript
 // dialogs in a loop, a page that asks to be kept, and links to addresses
@@ -38,7 +40,13 @@ QString beforeUnloadPath();
 // address, opened in a new window or in the page itself.
 QString linkPage(const QString &address, bool newWindow);
 
-// The page at path, or an empty array when the path names none.
-QByteArray page(const QString &path, const QByteArray &query);
+struct Page
+{
+    QString title;
+    QString body; // HTML
+};
+
+// The page at path, if the path names one.
+std::optional<Page> page(const QString &path, const QByteArray &query);
 
 } // namespace HostilePages

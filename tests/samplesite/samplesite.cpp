@@ -575,9 +575,8 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
     }
 
     if (path.startsWith(HostilePages::prefix())) {
-        const QByteArray page = HostilePages::page(path, query);
-        if (!page.isEmpty())
-            return {200, html, QByteArray(), page};
+        if (const std::optional<HostilePages::Page> page = HostilePages::page(path, query))
+            return {200, html, QByteArray(), htmlPage(page->title, page->body)};
     }
 
     return {404, html, QByteArray(),
