@@ -96,6 +96,10 @@ def report(results, args):
     shared = any(m["shared"] for m in r["mem_program"] + r["mem_floor"] + r["mem_chromium"])
     own_prog = median([m["own_pss"] for m in r["mem_program"] if m["own_pss"] is not None])
     own_floor = median([m["own_pss"] for m in r["mem_floor"] if m["own_pss"] is not None])
+    # The floor runs the same engine as other users of it on the machine, who
+    # share its pages and lower its PSS: the goal is taken on the pages of
+    # each one's own processes, where those can be read (as root).
+    own = all(m["own_pss"] is not None for m in r["mem_program"] + r["mem_floor"])
     own_chromium = median([m["own_pss"] for m in r["mem_chromium"]
                            if m["own_pss"] is not None])
     idle_prog = median([m["idle_ms"] for m in r["mem_program"]])
@@ -117,7 +121,8 @@ def report(results, args):
 
     ratios = {
         "message": prog_msg / floor_msg, "window": prog_win / floor_win,
-        "page": page_prog / page_chromium, "memory": mem_prog / mem_floor,
+        "page": page_prog / page_chromium,
+        "memory": own_prog / own_floor if own else mem_prog / mem_floor,
         "growth": rss_last / rss_10,
     }
     lines = [
@@ -129,13 +134,21 @@ def report(results, args):
         % (prog_win, floor_win, against_goal(ratios, "window")),
         "| Launch → first lookup's page loaded | %.0f ms | %.0f ms (Chromium --app) | %s |"
         % (page_prog, page_chromium, against_goal(ratios, "page")),
+    ] + ([
+        "| Memory, both panels showing a page (distinct pages in use by each one's own "
+        "processes) | %.0f MiB | %.0f MiB (two-view Qt WebEngine) | %s |"
+        % (own_prog, own_floor, against_goal(ratios, "memory")),
+        "| Same, as PSS of all processes%s | %.0f MiB | %.0f MiB | %.2f | | |"
+        % (" ¹" if shared else "", mem_prog, mem_floor, mem_prog / mem_floor),
+        "| Same as the first, against Chromium | %.0f MiB | %.0f MiB (Chromium, 2 windows) "
+        "| %.2f | | |" % (own_prog, own_chromium, own_prog / own_chromium),
+    ] if own else [
         "| Memory, both panels showing a page (PSS, all processes)%s | %.0f MiB | %.0f MiB "
         "(two-view Qt WebEngine) | %s |"
         % (" ¹" if shared else "", mem_prog, mem_floor, against_goal(ratios, "memory")),
-        "| Same, as distinct pages in use by each one's own processes | %.0f MiB | %.0f MiB "
-        "| %.2f | | |" % (own_prog, own_floor, own_prog / own_floor),
         "| Same as the first, against Chromium | %.0f MiB | %.0f MiB (Chromium, 2 windows) "
         "| %.2f | | |" % (mem_prog, mem_chromium, mem_prog / mem_chromium),
+    ]) + [
         "| Lookup: Enter → request at the sample site, median / p95 | %.1f / %.1f ms "
         "| | | | |" % (req_med, req_p95),
         "| Lookup: Enter → page loaded, median / p95 | %.1f / %.1f ms | | | | |"
@@ -152,8 +165,8 @@ def report(results, args):
     ]
     if shared:
         lines += ["", "¹ Other users of the web engine ran on this machine during some "
-                  "memory measures; pages shared with them lower PSS. The next row does not "
-                  "depend on them."]
+                  "memory measures; pages shared with them lower PSS. The distinct pages of "
+                  "each one's own processes do not depend on them."]
     processes = ["| Program | Process | Count | PSS |", "| --- | --- | ---: | ---: |"]
     for label, runs in (("Qel HS", r["mem_program"]), ("Two-view Qt WebEngine", r["mem_floor"]),
                         ("Chromium", r["mem_chromium"])):

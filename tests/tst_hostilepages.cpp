@@ -1,7 +1,7 @@
 // Pages that try to take the program over, on the real web engine behind the
 // real windows, served by the sample site: popups, addresses that are not web
 // pages, a page that never stops running, renderer crashes, a page that asks
-// to be kept, JavaScript dialogs in a loop, and a name pasted whole.
+// to be kept, JavaScript dialogs in a loop, and very long pasted names.
 
 #include "app/application.h"
 #include "config/serveraddress.h"
@@ -85,7 +85,9 @@ private Q_SLOTS:
     void shouldEndWhateverDialogsAPageOpens_data();
     void shouldEndWhateverDialogsAPageOpens();
 
+    void shouldLookUpAPastedNameWhole_data();
     void shouldLookUpAPastedNameWhole();
+    void shouldSaySoWhenANameMakesTheAddressTooLong();
 
 private:
     // Sends the view's host to the page at the site and waits until its
@@ -414,19 +416,26 @@ void TestHostilePages::shouldCloseTheUpdateWindowOverAPageThatAsksToStay()
     QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
 }
 
+void TestHostilePages::shouldLookUpAPastedNameWhole_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("100,000 characters") << QStringLiteral("Ann Lee Zo\u00EB & ") << 100000;
+    QTest::newRow("a million letters") << QStringLiteral("a") << 1000000;
+}
+
 void TestHostilePages::shouldLookUpAPastedNameWhole()
 {
-    const QString pattern = QStringLiteral("Ann Lee Zo\u00EB & ");
-    QString name;
-    while (name.size() < 100000)
-        name += pattern;
-    name.truncate(100000);
+    QFETCH(QString, pattern);
+    QFETCH(int, length);
+    const QString name = pattern.repeated(length / pattern.size() + 1).left(length);
     QGuiApplication::clipboard()->setText(name);
     auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
 
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text().size(), name.size());
+    QCOMPARE(box->text().size(), length);
     QCOMPARE(box->text(), name);
     QTest::keyClick(box, Qt::Key_Return);
 
@@ -434,6 +443,31 @@ void TestHostilePages::shouldLookUpAPastedNameWhole()
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("message")),
                               QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
+}
+
+void TestHostilePages::shouldSaySoWhenANameMakesTheAddressTooLong()
+{
+    // Each euro sign takes nine characters in the address.
+    const QString name(300000, QChar(0x20AC));
+    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    const qsizetype length = QUrl(address).toEncoded().size();
+    QVERIFY(length > 2 * 1024 * 1024);
+    QGuiApplication::clipboard()->setText(name);
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), name);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("Address too long"), 30000);
+    const QLocale locale;
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.body.innerText")).toString(),
+             QStringLiteral("This page could not be shown\n\n"
+                            "Its address is %1 characters long; the web view loads addresses of "
+                            "up to %2 characters.")
+                 .arg(locale.toString(length), locale.toString(2 * 1024 * 1024)));
+    QVERIFY(pageRequests().isEmpty());
 }
 
 // The alert, confirm and prompt loops and how the program is left, run in a

@@ -3,6 +3,8 @@
 #include "guardedpage.h"
 #include "webengineplugin.h"
 
+#include <QLocale>
+
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
     : QWebEngineView(parent)
@@ -19,7 +21,18 @@ void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
-    load(QUrl(address));
+    const QUrl url(address);
+    const qsizetype length = url.toEncoded().size();
+    if (length > maxAddressLength) {
+        const QLocale locale;
+        setHtml(tr("<html><head><title>Address too long</title></head><body>"
+                   "<h1>This page could not be shown</h1>"
+                   "<p>Its address is %1 characters long; the web view loads addresses "
+                   "of up to %2 characters.</p></body></html>")
+                    .arg(locale.toString(length), locale.toString(maxAddressLength)));
+        return;
+    }
+    load(url);
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)

@@ -10,7 +10,8 @@ struct WebViewServices;
 
 // An embedded web view on Qt WebEngine. When the page's renderer process
 // dies, the view loads its address again, a few times at most per
-// navigation, and then shows an error page.
+// navigation, and then shows an error page. An address too long for the
+// engine gets a page that says so.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     void navigate(const QString &address) override;
 
     static constexpr int maxRecoveries = 3;
+    // The longest address the engine loads; it ignores a longer one.
+    static constexpr qsizetype maxAddressLength = 2 * 1024 * 1024;
 
 private:
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
