@@ -27,7 +27,7 @@ GOALS = {
     "message": Goal(1.2, False, "Credit message\nvs bare Qt"),
     "window": Goal(1.3, False, "Window after dismissal\nvs bare Qt"),
     "page": Goal(1.0, True),
-    "memory": Goal(1.05, False, "Memory (PSS) vs\ntwo-view Qt WebEngine"),
+    "memory": Goal(1.05, False, "Memory (own pages) vs\ntwo-view Qt WebEngine"),
     "growth": Goal(1.2, True),
 }
 
