@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures Qel High Score Lookup against a bare Qt program and Chromium.
+"""Measures Qel High Score Lookup against floor programs and Chromium.
 
 Run by scripts/bench, which builds everything and starts a display of its
 own; see there. Every web request goes to the sample site on this machine,
@@ -24,6 +24,7 @@ def arguments():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--floor", required=True)
+    parser.add_argument("--engine-floor", required=True)
     parser.add_argument("--sample-site", required=True)
     parser.add_argument("--xwatch", required=True)
     parser.add_argument("--results", required=True)
@@ -41,7 +42,7 @@ def arguments():
 
 def measure(bench, args):
     results = {k: [] for k in ("program", "floor", "floor_idle", "page_program", "page_chromium",
-                               "mem_program", "mem_chromium", "lookups")}
+                               "mem_program", "mem_floor", "mem_chromium", "lookups")}
     log("warming up")
     bench.startup("program")
     bench.startup("floor")
@@ -57,13 +58,15 @@ def measure(bench, args):
         results["page_program"].append(bench.first_page_program())
         results["page_chromium"].append(bench.first_page_chromium())
         results["mem_program"].append(bench.both_pages_program())
+        results["mem_floor"].append(bench.both_pages_floor())
         results["mem_chromium"].append(bench.both_pages_chromium())
         results["lookups"].append(bench.lookups())
-        log("  start-up %s / floor %s; first page %.0f / %.0f ms; PSS %.0f / %.0f MiB; "
+        log("  start-up %s / floor %s; first page %.0f / %.0f ms; PSS %.0f / %.0f / %.0f MiB; "
             "idle %.0f / %.0f ms; RSS %s" % (
                 results["program"][-1], results["floor"][-1],
                 results["page_program"][-1], results["page_chromium"][-1],
-                results["mem_program"][-1]["pss"], results["mem_chromium"][-1]["pss"],
+                results["mem_program"][-1]["pss"], results["mem_floor"][-1]["pss"],
+                results["mem_chromium"][-1]["pss"],
                 results["mem_program"][-1]["idle_ms"],
                 results["mem_chromium"][-1]["idle_ms"], results["lookups"][-1]["rss"]))
     return results

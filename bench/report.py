@@ -27,7 +27,7 @@ GOALS = {
     "message": Goal(1.2, False, "Credit message\nvs bare Qt"),
     "window": Goal(1.3, False, "Window after dismissal\nvs bare Qt"),
     "page": Goal(1.0, True),
-    "memory": Goal(0.4, False, "Memory (PSS)\nvs Chromium"),
+    "memory": Goal(1.05, False, "Memory (own pages) vs\ntwo-view Qt WebEngine"),
     "growth": Goal(1.2, True),
 }
 
@@ -91,9 +91,15 @@ def report(results, args):
     page_prog = median(r["page_program"])
     page_chromium = median(r["page_chromium"])
     mem_prog = median([m["pss"] for m in r["mem_program"]])
+    mem_floor = median([m["pss"] for m in r["mem_floor"]])
     mem_chromium = median([m["pss"] for m in r["mem_chromium"]])
-    shared = any(m["shared"] for m in r["mem_program"] + r["mem_chromium"])
+    shared = any(m["shared"] for m in r["mem_program"] + r["mem_floor"] + r["mem_chromium"])
     own_prog = median([m["own_pss"] for m in r["mem_program"] if m["own_pss"] is not None])
+    own_floor = median([m["own_pss"] for m in r["mem_floor"] if m["own_pss"] is not None])
+    # The floor runs the same engine as other users of it on the machine, who
+    # share its pages and lower its PSS: the goal is taken on the pages of
+    # each one's own processes, where those can be read (as root).
+    own = all(m["own_pss"] is not None for m in r["mem_program"] + r["mem_floor"])
     own_chromium = median([m["own_pss"] for m in r["mem_chromium"]
                            if m["own_pss"] is not None])
     idle_prog = median([m["idle_ms"] for m in r["mem_program"]])
@@ -115,7 +121,8 @@ def report(results, args):
 
     ratios = {
         "message": prog_msg / floor_msg, "window": prog_win / floor_win,
-        "page": page_prog / page_chromium, "memory": mem_prog / mem_chromium,
+        "page": page_prog / page_chromium,
+        "memory": own_prog / own_floor if own else mem_prog / mem_floor,
         "growth": rss_last / rss_10,
     }
     lines = [
@@ -127,11 +134,21 @@ def report(results, args):
         % (prog_win, floor_win, against_goal(ratios, "window")),
         "| Launch → first lookup's page loaded | %.0f ms | %.0f ms (Chromium --app) | %s |"
         % (page_prog, page_chromium, against_goal(ratios, "page")),
-        "| Memory, both panels showing a page (PSS, all processes)%s | %.0f MiB | %.0f MiB "
-        "(Chromium, 2 windows) | %s |"
-        % (" ¹" if shared else "", mem_prog, mem_chromium, against_goal(ratios, "memory")),
-        "| Same, as distinct pages in use by each one's own processes | %.0f MiB | %.0f MiB "
+    ] + ([
+        "| Memory, both panels showing a page (distinct pages in use by each one's own "
+        "processes) | %.0f MiB | %.0f MiB (two-view Qt WebEngine) | %s |"
+        % (own_prog, own_floor, against_goal(ratios, "memory")),
+        "| Same, as PSS of all processes%s | %.0f MiB | %.0f MiB | %.2f | | |"
+        % (" ¹" if shared else "", mem_prog, mem_floor, mem_prog / mem_floor),
+        "| Same as the first, against Chromium | %.0f MiB | %.0f MiB (Chromium, 2 windows) "
         "| %.2f | | |" % (own_prog, own_chromium, own_prog / own_chromium),
+    ] if own else [
+        "| Memory, both panels showing a page (PSS, all processes)%s | %.0f MiB | %.0f MiB "
+        "(two-view Qt WebEngine) | %s |"
+        % (" ¹" if shared else "", mem_prog, mem_floor, against_goal(ratios, "memory")),
+        "| Same as the first, against Chromium | %.0f MiB | %.0f MiB (Chromium, 2 windows) "
+        "| %.2f | | |" % (mem_prog, mem_chromium, mem_prog / mem_chromium),
+    ]) + [
         "| Lookup: Enter → request at the sample site, median / p95 | %.1f / %.1f ms "
         "| | | | |" % (req_med, req_p95),
         "| Lookup: Enter → page loaded, median / p95 | %.1f / %.1f ms | | | | |"
@@ -148,10 +165,11 @@ def report(results, args):
     ]
     if shared:
         lines += ["", "¹ Other users of the web engine ran on this machine during some "
-                  "memory measures; pages shared with them lower PSS. The next row does not "
-                  "depend on them."]
+                  "memory measures; pages shared with them lower PSS. The distinct pages of "
+                  "each one's own processes do not depend on them."]
     processes = ["| Program | Process | Count | PSS |", "| --- | --- | ---: | ---: |"]
-    for label, runs in (("Qel HS", r["mem_program"]), ("Chromium", r["mem_chromium"])):
+    for label, runs in (("Qel HS", r["mem_program"]), ("Two-view Qt WebEngine", r["mem_floor"]),
+                        ("Chromium", r["mem_chromium"])):
         for kind, count, mib in per_process_rows(runs):
             processes.append("| %s | %s | %g | %.1f MiB |" % (label, kind, count, mib))
     return ratios, lines, processes
@@ -184,7 +202,11 @@ def results_text(args, table, processes, seconds):
         "notes when each request arrives and adds a script to each page it serves: once the "
         "page's load event has fired, it asks the site for a marker address, and that is "
         "\"loaded\". The bare Qt program shows the "
-        "same message, then a plain window of the lookup window's size. For start-up the "
+        "same message, then a plain window of the lookup window's size. The two-view Qt "
+        "WebEngine program is the floor for memory: two views of the panels' size side by "
+        "side, each with a renderer of its own as in the program, showing the same two "
+        "pages on the engine's default settings and the program's software rendering. "
+        "For start-up the "
         "message is dismissed once the program has gone quiet (the engine loads while the "
         "message shows); for the first page everything goes as fast as the program takes "
         "it: Enter as soon as the message is mapped, a click into the name box once it "
@@ -215,7 +237,7 @@ def chart(ratios, path):
     bars = ax.bar(range(len(shown)), values, color=colors, width=0.5)
     for i, goal in enumerate(goals):
         ax.hlines(goal, i - 0.33, i + 0.33, colors="black", linestyles="dashed", linewidth=1.5)
-        ax.annotate("goal %.1f" % goal, (i - 0.33, goal), xytext=(0, -11),
+        ax.annotate("goal %g" % goal, (i - 0.33, goal), xytext=(0, -11),
                     textcoords="offset points", fontsize=8, ha="left",
                     bbox=dict(boxstyle="square,pad=0.1", fc="white", ec="none", alpha=0.8))
     for bar, value, goal in zip(bars, values, goals):

@@ -1,4 +1,4 @@
-"""The measures: each starts the program, the bare Qt program or Chromium,
+"""The measures: each starts the program, a floor program or Chromium,
 takes it through one scenario as a person would, and returns its figures."""
 
 import contextlib
@@ -10,7 +10,7 @@ import time
 
 from events import Timeout, ms
 from layout import (CLIENT_HEIGHT, COMPARE_BUTTON, COMPARE_MIN_WIDTH, NAME_BOX, NAME_BOX_2,
-                    NAME_BOX_SIZE, WINDOW_SIZE)
+                    NAME_BOX_SIZE, VIEW_SIZE, WINDOW_SIZE)
 from procstats import Launched, idle_cpu, snapshot, wait_for_no_foreign_engines, wait_quiet
 from samplesite import SampleSite, lookup_address
 from xdriver import XWatch
@@ -55,6 +55,10 @@ class Bench:
     def launch_floor(self):
         return Launched([self.args.floor, str(self.window_size[0]), str(self.window_size[1])],
                         self.env_qt)
+
+    def launch_engine_floor(self):
+        return Launched([self.args.engine_floor, str(VIEW_SIZE[0]), str(VIEW_SIZE[1])] +
+                        [lookup_address(name) for name in NAMES], self.env_qt)
 
     def chromium_args(self, profile, address):
         args = ["chromium", "--user-data-dir=" + profile,
@@ -193,6 +197,17 @@ class Bench:
                 time.sleep(0.01)
             self.look_up(window, NAME_BOX, NAMES[0], first=True)
             self.look_up(window, NAME_BOX_2, NAMES[1], first=True)
+            return self.settled_figures(launched)
+        finally:
+            launched.stop()
+
+    def both_pages_floor(self):
+        """The two-view Qt WebEngine program, once both its pages have loaded."""
+        mark = self.site.loads.mark()
+        launched = self.start(self.launch_engine_floor)
+        try:
+            for name in NAMES:
+                self.site.wait_load(name, mark)
             return self.settled_figures(launched)
         finally:
             launched.stop()

@@ -33,6 +33,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(Q_OS_UNIX)
+#include <signal.h>
+#endif
+
 namespace EngineTest {
 
 // Runs script in page and waits for its result; an invalid value when none
@@ -44,6 +48,18 @@ inline QVariant evaluate(QWebEnginePage *page, const QString &script)
     if (!QTest::qWaitFor([&] { return result->has_value(); }, 10000))
         return QVariant();
     return **result;
+}
+
+// Ends the page's renderer process the way a crash would.
+inline bool killRenderer(QWebEnginePage *page)
+{
+#if defined(Q_OS_UNIX)
+    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
+           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
+#else
+    Q_UNUSED(page);
+    return false;
+#endif
 }
 
 inline QString textOf(QWebEnginePage *page, const QString &id)

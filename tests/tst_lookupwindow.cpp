@@ -8,6 +8,7 @@
 #include "widgets/webviewhost.h"
 #include "windowtest.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void shouldNavigateOnlyOnTheEnterCode();
     void shouldLeaveTheKeyCodeAsItCame();
     void shouldLookUpAgainWithTheSameName();
+    void shouldLookUpAPastedNameWhole_data();
+    void shouldLookUpAPastedNameWhole();
     void shouldClearPlaceholderOnClickByExactMatchOnly_data();
     void shouldClearPlaceholderOnClickByExactMatchOnly();
     void shouldClearPlaceholderAgainOnceRetyped();
@@ -376,6 +379,40 @@ void TestLookupWindow::shouldLookUpAgainWithTheSameName()
     const Navigation once{"wbHS", lookup(LookupLayout::placeholderText())};
     QCOMPARE(navigationsSinceStart(), (QList<Navigation>{once, once, once}));
     QCOMPARE(box->text(), LookupLayout::placeholderText());
+}
+
+void TestLookupWindow::shouldLookUpAPastedNameWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("left, 100,000 characters") << "txtUsername"
+                                              << "wbHS" << 100000;
+    QTest::newRow("compare, a million characters") << "txtUsername2"
+                                                   << "wbc1" << 1000000;
+}
+
+void TestLookupWindow::shouldLookUpAPastedNameWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, view);
+    QFETCH(int, length);
+    activateLookupWindow();
+    QString name;
+    while (name.size() < length)
+        name += QStringLiteral("Ann Lee Zo\u00EB & ");
+    name.truncate(length);
+    QGuiApplication::clipboard()->setText(name);
+
+    auto *nameBox = control<NameBox>(qPrintable(box));
+    QTest::mouseClick(nameBox, Qt::LeftButton);
+    QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(nameBox->text().size(), length);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+
+    const QList<Navigation> expected = {{view, lookup(name)}};
+    QCOMPARE(navigationsSinceStart(), expected);
 }
 
 void TestLookupWindow::shouldClearPlaceholderOnClickByExactMatchOnly_data()

@@ -18,10 +18,6 @@
 
 #include <memory>
 
-#if defined(Q_OS_UNIX)
-#include <signal.h>
-#endif
-
 using namespace EngineTest;
 
 namespace {
@@ -39,18 +35,6 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Ends the page's renderer process the way a crash would.
-bool killRenderer(QWebEnginePage *page)
-{
-#if defined(Q_OS_UNIX)
-    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
-           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
-#else
-    Q_UNUSED(page);
-    return false;
-#endif
 }
 
 QSet<QWidget *> topLevelWidgets()

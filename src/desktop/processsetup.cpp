@@ -31,11 +31,11 @@ void useSoftwareRendering()
 
 void limitEngineMemory()
 {
-    // One renderer for all pages, JavaScript without the optimizing
-    // compilers (lite mode, which has no WebAssembly: turned off by name,
-    // V8 does not warn about it), and on Linux no second zygote.
-    setDefault("QTWEBENGINE_CHROMIUM_FLAGS",
-               "--renderer-process-limit=1 --js-flags=\"--lite-mode --no-expose-wasm\""
+    // JavaScript without the optimizing compilers (lite mode, which has no
+    // WebAssembly: turned off by name, V8 does not warn about it), and on
+    // Linux no second zygote. Each view keeps a renderer of its own, so that
+    // a stuck page stops only its own view.
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
                " --no-unsandboxed-zygote"
 #endif

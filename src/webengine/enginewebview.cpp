@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
@@ -36,10 +37,21 @@ void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
-    m_askedDownload = QUrl(address);
+    const QUrl url(address);
+    const qsizetype length = url.toEncoded().size();
+    if (length > maxAddressLength) {
+        const QLocale locale;
+        setHtml(tr("<html><head><title>Address too long</title></head><body>"
+                   "<h1>This page could not be shown</h1>"
+                   "<p>Its address is %1 characters long; the web view loads addresses "
+                   "of up to %2 characters.</p></body></html>")
+                    .arg(locale.toString(length), locale.toString(maxAddressLength)));
+        return;
+    }
+    m_askedDownload = url;
     if (m_refusedNotice)
         m_refusedNotice->hide();
-    load(QUrl(address));
+    load(url);
 }
 
 bool EngineWebView::wasSentTo(const QUrl &url) const
@@ -97,8 +109,8 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
     }
     setHtml(tr("<html><head><title>Page stopped</title></head><body>"
                "<h1>This page could not be shown</h1>"
-               "<p>The page at %1 stopped working %2 times. Look it up again to "
-               "retry.</p></body></html>")
+               "<p>The page at %1 stopped working %2 times, and is not loaded "
+               "again by itself.</p></body></html>")
                 .arg(m_address.toHtmlEscaped())
                 .arg(maxRecoveries + 1));
 }

@@ -16,7 +16,8 @@ struct WebViewServices;
 // navigation, and then shows an error page. While a page loads, the busy
 // cursor shows over the view. A download has to be asked for in the view: by
 // sending the view to it, or by a click or a key press in it just before; the
-// view says in one line when it has refused one.
+// view says in one line when it has refused one. An address too long for the
+// engine gets a page that says so.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     void showRefusedDownload();
 
     static constexpr int maxRecoveries = 3;
+    // The longest address the engine loads; it ignores a longer one.
+    static constexpr qsizetype maxAddressLength = 2 * 1024 * 1024;
 
 protected:
     void enterEvent(QEnterEvent *event) override;

@@ -43,7 +43,12 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     m_profile->setPersistentPermissionsPolicy(
         QWebEngineProfile::PersistentPermissionsPolicy::AskEveryTime);
 #endif
-    m_profile->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    QWebEngineSettings *settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    // A page opens a window only on a click, and the engine hands no address
+    // of a scheme it does not know to the desktop (see the README).
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     // The engine makes its download folder when it looks for a name in it,
     // as for "Save page", even if nothing is saved there: it is given one
     // that is always there. Every download's folder is chosen by the user.

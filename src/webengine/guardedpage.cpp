@@ -3,6 +3,7 @@
 #include "browserlauncher.h"
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
@@ -41,13 +42,32 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, M
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
 }
 
+void GuardedPage::javaScriptAlert(const QUrl &, const QString &) {}
+
+bool GuardedPage::javaScriptConfirm(const QUrl &, const QString &msg)
+{
+    // The engine asks whether to leave a page with a beforeunload handler
+    // through here, in its own words: the answer is always yes, so that no
+    // page holds up a lookup. Any other question is answered no, as though
+    // the user had declined.
+    const QString leaving = QCoreApplication::translate(
+        "QWebEnginePage",
+        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    return msg == leaving;
+}
+
+bool GuardedPage::javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *)
+{
+    return false;
+}
+
 void GuardedPage::openInBrowser(const QUrl &url)
 {
-    // Only web addresses leave the program; anything else a page asks to
-    // open stays unopened.
+    // Only web addresses leave the program, and never with a user name or
+    // password in them; anything else a page asks to open stays unopened.
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         return;
-    const QString address = url.toString(QUrl::FullyEncoded);
+    const QString address = url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
     m_browser.open(
         QStringLiteral("explorer"), address, this, [this, address](const QString &error) {
             auto *viewWidget = qobject_cast<QWidget *>(parent());

@@ -6,8 +6,8 @@ class BrowserLauncher;
 class Messages;
 
 // A page that keeps to its view: what it wants to open in a new window goes
-// to the user's browser, and every request for a device or a permission is
-// turned down.
+// to the user's browser, every request for a device or a permission is
+// turned down, and it shows no JavaScript dialogs (see the README).
 class GuardedPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -15,6 +15,12 @@ class GuardedPage : public QWebEnginePage
 public:
     GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, Messages &messages,
                 QObject *parent);
+
+protected:
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
+                          const QString &defaultValue, QString *result) override;
 
 private:
     void openInBrowser(const QUrl &url);

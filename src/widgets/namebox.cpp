@@ -3,9 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 NameBox::NameBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // A name of any length, pasted or typed, goes whole into the lookup
+    // address; the default would cut it at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #include "samplesite.h"
 
+#include "hostilepages.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -9,8 +11,10 @@
 
 namespace {
 
-// A request head larger than this is refused; real heads are a few hundred bytes.
-constexpr qsizetype maxHeadSize = 64 * 1024;
+// A request head larger than this is refused. Most heads are a few hundred
+// bytes, but a lookup address carries the whole name, and the engine sends
+// addresses of up to 2 MiB.
+constexpr qsizetype maxHeadSize = 4 * 1024 * 1024;
 
 // A little over 4 MiB, and deliberately not a round number, so that a download
 // that loses or repeats a buffer's worth of bytes shows up as a size mismatch.
@@ -646,6 +650,11 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
                                         "<li><a href=\"%1\">Peakboard update notes</a></li>\n"
                                         "</ul>\n")
                              .arg(updateNotesPath()))};
+    }
+
+    if (path.startsWith(HostilePages::prefix())) {
+        if (const std::optional<HostilePages::Page> page = HostilePages::page(path, query))
+            return {200, html, QByteArray(), htmlPage(page->title, page->body)};
     }
 
     return {404, html, QByteArray(),

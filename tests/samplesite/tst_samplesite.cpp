@@ -1,3 +1,4 @@
+#include "hostilepages.h"
 #include "samplesite.h"
 
 #include <QElapsedTimer>
@@ -108,6 +109,9 @@ private slots:
     void marksEachPageLoad();
     void marksOnlyPages();
     void marksNothingUnlessAsked();
+    void servesHostilePages_data();
+    void servesHostilePages();
+    void answersALookupOfAVeryLongName();
 
 private:
     // Requests go through the site as a proxy, so they arrive in proxy form.
@@ -640,6 +644,75 @@ void TestSampleSite::marksNothingUnlessAsked()
     QCOMPARE(markReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
     QVERIFY(loaded.isEmpty());
     QCOMPARE(m_site->requests(), (QStringList{QString::fromUtf8(page), QString::fromUtf8(mark)}));
+}
+
+void TestSampleSite::servesHostilePages_data()
+{
+    QTest::addColumn<QString>("pathAndQuery");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("contents");
+
+    QTest::newRow("popup flood") << HostilePages::popupFloodPath() << 200
+                                 << QByteArrayList{"<title>tries 0</title>",
+                                                   "for (var i = 0; i < 200; ++i) flood();",
+                                                   "setInterval(flood, 20);",
+                                                   "href=\"https://visitor:secret@elsewhere."
+                                                   "example/asked?from=flood\" target=\"_blank\""};
+    QTest::newRow("open on click")
+        << HostilePages::openOnClickPath() << 200
+        << QByteArrayList{"onclick=\"window.open('http://elsewhere.example/clicked');"};
+    QTest::newRow("busy loop") << HostilePages::busyLoopPath() << 200
+                               << QByteArrayList{"document.title = 'spinning';", "for (;;) {}"};
+    for (const char *kind : {"alert", "confirm", "prompt"}) {
+        QTest::addRow("%s loop", kind)
+            << HostilePages::dialogLoopPath(QString::fromLatin1(kind)) << 200
+            << QByteArrayList{"document.title = 'dialog ' + ++n;",
+                              QByteArray(kind) + "('Again ' + n);"};
+    }
+    QTest::newRow("before unload")
+        << HostilePages::beforeUnloadPath() << 200
+        << QByteArrayList{"addEventListener('beforeunload'", "event.returnValue = 'Stay';",
+                          "onclick=\"document.title = 'clicked'\""};
+    QTest::newRow("link in the page")
+        << HostilePages::linkPage(QStringLiteral("ssh://player@host.example/"), false) << 200
+        << QByteArrayList{"href=\"ssh://player@host.example/\">Link</a>"};
+    QTest::newRow("link to a new window")
+        << HostilePages::linkPage(QStringLiteral("mailto:a@b.example?subject=x&body=y"), true)
+        << 200
+        << QByteArrayList{"href=\"mailto:a@b.example?subject=x&amp;body=y\" target=\"_blank\">"};
+    QTest::newRow("no such hostile page") << HostilePages::prefix() + QStringLiteral("none") << 404
+                                          << QByteArrayList{"<title>Not found</title>"};
+}
+
+void TestSampleSite::servesHostilePages()
+{
+    QFETCH(QString, pathAndQuery);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, contents);
+    QVERIFY(pathAndQuery.startsWith(HostilePages::prefix()));
+
+    QNetworkReply *reply = fetch(*m_manager, serverBase + pathAndQuery.toUtf8());
+    QTRY_VERIFY(reply->isFinished());
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(reply->rawHeader("Content-Type"), QByteArray("text/html; charset=utf-8"));
+    const QByteArray body = reply->readAll();
+    for (const QByteArray &content : contents)
+        QVERIFY2(body.contains(content), body.constData());
+}
+
+void TestSampleSite::answersALookupOfAVeryLongName()
+{
+    // Longer than a request head usually is, as a pasted name makes it.
+    const QString name = QString(100000, QLatin1Char('a')) + QStringLiteral(" Zo\u00EB");
+    const QByteArray address =
+        serverBase + SampleSite::lookupPath().toUtf8() + "?name=" + QUrl::toPercentEncoding(name);
+    QNetworkReply *reply = fetch(*m_manager, address);
+    QTRY_VERIFY(reply->isFinished());
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QVERIFY(reply->readAll().contains(name.toUtf8()));
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(address)});
 }
 
 QTEST_GUILESS_MAIN(TestSampleSite)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Pages that try to take the program over, served by the sample site under a
+// path of their own: popups, a page that never stops running, JavaScript
+// dialogs in a loop, a page that asks to be kept, and links to addresses
+// that are not web pages.
+namespace HostilePages {
+
+// Every hostile page's path starts with this.
+QString prefix();
+
+// Opens 200 windows as it loads and one more every 20 ms, counting its tries
+// in its title ("tries N"); its one link, over the whole page, opens
+// askedForAddress() in a new window when clicked.
+QString popupFloodPath();
+// What the popup flood's link opens: an address with a user name and password.
+QString askedForAddress();
+// One button over the whole page; each click calls window.open three times,
+// for openedOnClickAddress() and two others.
+QString openOnClickPath();
+QString openOnClickAddress();
+
+// Sets its title to "spinning" once loaded, then runs a loop that never ends.
+QString busyLoopPath();
+
+// Once loaded, sets its title to "dialog N" before each of an endless run of
+// JavaScript dialogs of the kind ("alert", "confirm" or "prompt").
+QString dialogLoopPath(const QString &kind);
+
+// Holds a beforeunload handler that asks the user to stay; its title is
+// "stay" once the handler is in place.
+QString beforeUnloadPath();
+
+// The path and query of a page with one link over the whole page to
+// address, opened in a new window or in the page itself.
+QString linkPage(const QString &address, bool newWindow);
+
+struct Page
+{
+    QString title;
+    QString body; // HTML
+};
+
+// The page at path, if the path names one.
+std::optional<Page> page(const QString &path, const QByteArray &query);
+
+} // namespace HostilePages

@@ -1,0 +1,595 @@
+// Pages that try to take the program over, on the real web engine behind the
+// real windows, served by the sample site: popups, addresses that are not web
+// pages, a page that never stops running, renderer crashes, a page that asks
+// to be kept, JavaScript dialogs in a loop, and very long pasted names.
+
+#include "app/application.h"
+#include "config/serveraddress.h"
+#include "desktop/processsetup.h"
+#include "enginefixture.h"
+#include "hostilepages.h"
+#include "widgets/namebox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QTimer>
+#include <QWebEngineNewWindowRequest>
+
+#include <cstdio>
+#include <memory>
+
+using namespace EngineTest;
+
+namespace {
+
+// Every scheme a page might hand to the desktop in these tests.
+const char *const desktopSchemes[] = {"http", "https", "ssh", "mailto", "qelhs-made-up"};
+
+QString siteAddress(const QString &pathAndQuery)
+{
+    return QStringLiteral("http://%1:81%2").arg(Settings::serverHost(), pathAndQuery);
+}
+
+// Whether the page runs a script within ms milliseconds.
+bool answers(QWebEnginePage *page, int ms)
+{
+    auto answered = std::make_shared<bool>(false);
+    page->runJavaScript(QStringLiteral("1"), [answered](const QVariant &) { *answered = true; });
+    return QTest::qWaitFor([&] { return *answered; }, ms);
+}
+
+int triesIn(const QString &title)
+{
+    return title.startsWith(QLatin1String("tries ")) ? title.mid(6).toInt() : -1;
+}
+
+} // namespace
+
+// Notes every address that reaches the desktop's opener through Qt, as the
+// engine hands over addresses of schemes it does not handle itself.
+class DesktopOpenings : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestHostilePages : public QObject, private EngineFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shouldOpenNoWindowThatWasNotAskedFor();
+    void shouldOpenOneWindowPerClick();
+    void shouldOpenOnlyWebAddressesFromLinks_data();
+    void shouldOpenOnlyWebAddressesFromLinks();
+
+    void shouldKeepTheOtherViewsWorkingWhileAPageSpins();
+    void shouldRecoverACrashedRendererInItsOwnViewOnly();
+    void shouldTellInTheViewThatThePageKeptStopping_data();
+    void shouldTellInTheViewThatThePageKeptStopping();
+
+    void shouldLeaveAPageThatAsksToStay();
+    void shouldCloseTheUpdateWindowOverAPageThatAsksToStay();
+    void shouldEndWhateverDialogsAPageOpens_data();
+    void shouldEndWhateverDialogsAPageOpens();
+
+    void shouldLookUpAPastedNameWhole_data();
+    void shouldLookUpAPastedNameWhole();
+    void shouldSaySoWhenANameMakesTheAddressTooLong();
+
+private:
+    // Sends the view's host to the page at the site and waits until its
+    // title is title.
+    void show(const char *host, const QString &pathAndQuery, const QString &title);
+    // Clicks the middle of the view, where the page's target element lies.
+    void clickTarget(QWebEngineView *view);
+    void lookUpInRightPanel(const QString &name);
+    WebViewHost *host(const char *name) const
+    {
+        return m_lookupWindow->findChild<WebViewHost *>(QLatin1String(name));
+    }
+
+    DesktopOpenings m_desktop;
+};
+
+void TestHostilePages::initTestCase()
+{
+    startEngine();
+}
+
+void TestHostilePages::cleanupTestCase()
+{
+    stopEngine();
+}
+
+void TestHostilePages::init()
+{
+    startTest();
+    m_desktop.opened.clear();
+    for (const char *scheme : desktopSchemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "open");
+    openLookupWindow();
+}
+
+void TestHostilePages::cleanup()
+{
+    for (const char *scheme : desktopSchemes)
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    endTest();
+}
+
+void TestHostilePages::show(const char *hostName, const QString &pathAndQuery, const QString &title)
+{
+    WebViewHost *place = m_lookupWindow ? host(hostName) : nullptr;
+    QVERIFY(place);
+    auto *view = place->findChild<QWebEngineView *>();
+    place->navigate(siteAddress(pathAndQuery));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), title, 30000);
+}
+
+void TestHostilePages::clickTarget(QWebEngineView *view)
+{
+    // Laid out and hit-testable where the click goes.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view->page(),
+                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
+            .toString(),
+        QStringLiteral("target"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
+    QWidget *input = view->focusProxy();
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+}
+
+void TestHostilePages::lookUpInRightPanel(const QString &name)
+{
+    QTest::mouseClick(m_lookupWindow->findChild<QPushButton *>(QStringLiteral("cmdCompare")),
+                      Qt::LeftButton);
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername2"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    type(box, name);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void TestHostilePages::shouldOpenNoWindowThatWasNotAskedFor()
+{
+    host("wbHS")->navigate(siteAddress(HostilePages::popupFloodPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= 200, 30000);
+    // The page goes on trying, every few milliseconds.
+    const int flood = triesIn(m_left->title());
+    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= flood + 40, 30000);
+    QVERIFY(m_browser.started.isEmpty());
+    QVERIFY(m_desktop.opened.isEmpty());
+
+    // A click on its link is asked for, and opens the one address, without
+    // the user name and password in it.
+    clickTarget(m_left);
+    const QList<QPair<QString, QString>> asked = {
+        {QStringLiteral("explorer"), QStringLiteral("https://elsewhere.example/asked?from=flood")}};
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, asked, 30000);
+    const int tries = triesIn(m_left->title());
+    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= tries + 40, 30000);
+    QCOMPARE(m_browser.started, asked);
+    QVERIFY(m_desktop.opened.isEmpty());
+    QCOMPARE(m_left->url(), QUrl(siteAddress(HostilePages::popupFloodPath())));
+    for (const QString &address : m_site.requests())
+        QVERIFY2(!address.contains(QLatin1String("elsewhere.example")), qPrintable(address));
+}
+
+void TestHostilePages::shouldOpenOneWindowPerClick()
+{
+    show("wbHS", HostilePages::openOnClickPath(), QStringLiteral("Open on click"));
+    if (QTest::currentTestFailed())
+        return;
+    const QPair<QString, QString> opened = {QStringLiteral("explorer"),
+                                            HostilePages::openOnClickAddress()};
+
+    clickTarget(m_left);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QList({opened}), 30000);
+    clickTarget(m_left);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QList({opened, opened}), 30000);
+    // A round trip through the page, so that anything else the clicks set
+    // off has happened.
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
+             QStringLiteral("Open on click"));
+    QCOMPARE(m_browser.started, QList({opened, opened}));
+    QVERIFY(m_desktop.opened.isEmpty());
+}
+
+void TestHostilePages::shouldOpenOnlyWebAddressesFromLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("newWindow");
+    QTest::addColumn<QString>("opened");
+
+    const QString https = QStringLiteral("https://elsewhere.example/linked?page=1");
+    const QString none;
+    for (bool newWindow : {false, true}) {
+        const char *where = newWindow ? "in a new window" : "in the page";
+        QTest::addRow("ssh, %s", where)
+            << QStringLiteral("ssh://player@games.valtrio.example/") << newWindow << none;
+        QTest::addRow("mailto, %s", where)
+            << QStringLiteral("mailto:temrick@valtrio.example") << newWindow << none;
+        QTest::addRow("made-up scheme, %s", where)
+            << QStringLiteral("qelhs-made-up:run?this") << newWindow << none;
+    }
+    QTest::newRow("https, in a new window") << https << true << https;
+    QTest::newRow("https with a password, in a new window")
+        << QStringLiteral("https://visitor:secret@elsewhere.example/linked?page=1") << true
+        << https;
+}
+
+void TestHostilePages::shouldOpenOnlyWebAddressesFromLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, newWindow);
+    QFETCH(QString, opened);
+    const QString page = HostilePages::linkPage(address, newWindow);
+    QSignalSpy loaded(m_left.data(), &QWebEngineView::loadFinished);
+    show("wbHS", page, QStringLiteral("Link"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    // What the engine makes of the click: a new window asked for, or a
+    // navigation of the page that fails.
+    QObject probe;
+    int newWindows = 0;
+    connect(m_left->page(), &QWebEnginePage::newWindowRequested, &probe,
+            [&newWindows](QWebEngineNewWindowRequest &) { ++newWindows; });
+    loaded.clear();
+
+    clickTarget(m_left);
+
+    if (newWindow) {
+        QTRY_COMPARE_WITH_TIMEOUT(newWindows, 1, 30000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QCOMPARE(loaded.first().first().toBool(), false);
+    }
+    // A round trip through the page, so that anything else the click set
+    // off has happened.
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
+             QStringLiteral("Link"));
+    QList<QPair<QString, QString>> expected;
+    if (!opened.isEmpty())
+        expected << QPair<QString, QString>(QStringLiteral("explorer"), opened);
+    QCOMPARE(m_browser.started, expected);
+    QVERIFY2(m_desktop.opened.isEmpty(), qPrintable(m_desktop.opened.value(0).toString()));
+    QCOMPARE(m_left->url(), QUrl(siteAddress(page)));
+}
+
+void TestHostilePages::shouldKeepTheOtherViewsWorkingWhileAPageSpins()
+{
+    show("wbHS", HostilePages::busyLoopPath(), QStringLiteral("spinning"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(m_left->page(), 500), 30000);
+
+    QSignalSpy rightLoaded(m_right.data(), &QWebEngineView::loadFinished);
+    lookUpInRightPanel(QStringLiteral("Grimbold"));
+    QTRY_COMPARE_WITH_TIMEOUT(rightLoaded.size(), 1, 30000);
+    QCOMPARE(rightLoaded.first().first().toBool(), true);
+    QCOMPARE(textOf(m_right->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
+
+    m_updateWindow->show();
+    QWebEngineView *notes = engineViewIn(m_updateWindow->window(), "wb");
+    QVERIFY(notes);
+    QSignalSpy notesLoaded(notes, &QWebEngineView::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(notesLoaded.size(), 1, 30000);
+    QCOMPARE(notesLoaded.first().first().toBool(), true);
+    QCOMPARE(notes->title(), QStringLiteral("Update notes"));
+    // All the while the left page spins.
+    QVERIFY(!answers(m_left->page(), 200));
+}
+
+void TestHostilePages::shouldRecoverACrashedRendererInItsOwnViewOnly()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("The renderer is ended with a Unix signal");
+#endif
+    auto *left = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+    QTest::mouseClick(left, Qt::LeftButton);
+    type(left, QStringLiteral("Ann Lee"));
+    QTest::keyClick(left, Qt::Key_Return);
+    lookUpInRightPanel(QStringLiteral("Grimbold"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_right->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    const qint64 rightRenderer = m_right->page()->renderProcessPid();
+    QVERIFY(rightRenderer > 0);
+    QVERIFY(m_left->page()->renderProcessPid() != rightRenderer);
+    QSignalSpy leftEnded(m_left->page(), &QWebEnginePage::renderProcessTerminated);
+    QSignalSpy rightEnded(m_right->page(), &QWebEnginePage::renderProcessTerminated);
+    QSignalSpy rightLoads(m_right.data(), &QWebEngineView::loadStarted);
+    const qsizetype requestsBefore = pageRequests().size();
+
+    QVERIFY(killRenderer(m_left->page()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(leftEnded.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), requestsBefore + 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    QCOMPARE(pageRequests().constLast(),
+             ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee")));
+    QVERIFY(rightEnded.isEmpty());
+    QVERIFY(rightLoads.isEmpty());
+    QCOMPARE(m_right->page()->renderProcessPid(), rightRenderer);
+    QCOMPARE(textOf(m_right->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
+}
+
+void TestHostilePages::shouldTellInTheViewThatThePageKeptStopping_data()
+{
+    QTest::addColumn<bool>("updateWindow");
+
+    QTest::newRow("lookup window") << false;
+    QTest::newRow("update window") << true;
+}
+
+void TestHostilePages::shouldTellInTheViewThatThePageKeptStopping()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("The renderer is ended with a Unix signal");
+#endif
+    QFETCH(bool, updateWindow);
+    QWebEngineView *view = m_left;
+    QString address = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Zo\u00EB"));
+    if (updateWindow) {
+        m_updateWindow->show();
+        view = engineViewIn(m_updateWindow->window(), "wb");
+        address = ServerAddress::updateNotes(Settings::serverHost());
+    } else {
+        host("wbHS")->navigate(address);
+    }
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(address), 30000);
+    QSignalSpy ended(view->page(), &QWebEnginePage::renderProcessTerminated);
+
+    for (int crash = 1; crash <= 4; ++crash) {
+        QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), crash, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers(view->page(), 1000), 30000);
+        QVERIFY(killRenderer(view->page()));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), crash, 30000);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Page stopped"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view->page(), QStringLiteral("document.body.innerText")).toString(),
+        QStringLiteral("This page could not be shown\n\n"
+                       "The page at %1 stopped working 4 times, and is not loaded again by "
+                       "itself.")
+            .arg(address),
+        30000);
+    QCOMPARE(pageRequests(), QStringList(4, address));
+}
+
+void TestHostilePages::shouldLeaveAPageThatAsksToStay()
+{
+    show("wbHS", HostilePages::beforeUnloadPath(), QStringLiteral("stay"));
+    if (QTest::currentTestFailed())
+        return;
+    // The engine asks the user only about a page the user has used.
+    clickTarget(m_left);
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("clicked"), 30000);
+    m_site.clearRequests();
+
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+    box->clear();
+    QTest::mouseClick(box, Qt::LeftButton);
+    type(box, QStringLiteral("Grimbold"));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    const QString address =
+        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QCOMPARE(m_left->url(), QUrl(address));
+}
+
+void TestHostilePages::shouldCloseTheUpdateWindowOverAPageThatAsksToStay()
+{
+    m_updateWindow->show();
+    QPointer<frmUpdate> window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    window->findChild<WebViewHost *>(QStringLiteral("wb"))
+        ->navigate(siteAddress(HostilePages::beforeUnloadPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("stay"), 30000);
+    clickTarget(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("clicked"), 30000);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+}
+
+void TestHostilePages::shouldLookUpAPastedNameWhole_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("100,000 characters") << QStringLiteral("Ann Lee Zo\u00EB & ") << 100000;
+    QTest::newRow("a million letters") << QStringLiteral("a") << 1000000;
+}
+
+void TestHostilePages::shouldLookUpAPastedNameWhole()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, length);
+    const QString name = pattern.repeated(length / pattern.size() + 1).left(length);
+    QGuiApplication::clipboard()->setText(name);
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), length);
+    QCOMPARE(box->text(), name);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("message")),
+                              QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
+}
+
+void TestHostilePages::shouldSaySoWhenANameMakesTheAddressTooLong()
+{
+    // Each euro sign takes nine characters in the address.
+    const QString name(300000, QChar(0x20AC));
+    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    const qsizetype length = QUrl(address).toEncoded().size();
+    QVERIFY(length > 2 * 1024 * 1024);
+    QGuiApplication::clipboard()->setText(name);
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), name);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("Address too long"), 30000);
+    const QLocale locale;
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.body.innerText")).toString(),
+             QStringLiteral("This page could not be shown\n\n"
+                            "Its address is %1 characters long; the web view loads addresses of "
+                            "up to %2 characters.")
+                 .arg(locale.toString(length), locale.toString(2 * 1024 * 1024)));
+    QVERIFY(pageRequests().isEmpty());
+}
+
+// The alert, confirm and prompt loops and how the program is left, run in a
+// child process that reports each step; see runChild().
+void TestHostilePages::shouldEndWhateverDialogsAPageOpens_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("lines");
+
+    for (const char *kind : {"alert", "confirm", "prompt"}) {
+        QTest::addRow("%s loop, File > Exit", kind)
+            << QString::fromLatin1(kind) << QStringLiteral("exit")
+            << QStringList{QStringLiteral("looping"), QStringLiteral("chose exit"),
+                           QStringLiteral("ended 0")};
+    }
+    QTest::newRow("alert loop, close box")
+        << QStringLiteral("alert") << QStringLiteral("close")
+        << QStringList{QStringLiteral("looping"), QStringLiteral("closed lookup"),
+                       QStringLiteral("ended 0")};
+}
+
+void TestHostilePages::shouldEndWhateverDialogsAPageOpens()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, lines);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind, ending});
+    QVERIFY(child.waitForStarted());
+    const bool ended = child.waitForFinished(60000);
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it said: ") +
+                               said.join(QLatin1String(", "))));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(said, lines);
+}
+
+namespace {
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// The program on the real engine, fed by a sample site of its own: once the
+// lookup window is up, the left panel shows a page that opens dialogs of the
+// kind in an endless loop, and as soon as it has opened the first, the
+// program is left the way ending says.
+int runChild(const QString &kind, const QString &ending)
+{
+    SampleSite site;
+    if (!site.listen())
+        return 2;
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), site.port()));
+    FakePlatform fakes;
+    RecordingSaveDialog saveDialog;
+    WebEnginePluginLoader engine(QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
+                                 WebViewServices{fakes.browser, fakes.messages, saveDialog});
+    const Platform platform{engine, fakes.messages, fakes.browser, fakes.errors};
+
+    QTimer poll;
+    bool sent = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *lookup = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmQelHS") && widget->isVisible())
+                lookup = widget;
+        }
+        auto *place = lookup ? lookup->findChild<WebViewHost *>(QStringLiteral("wbHS")) : nullptr;
+        auto *view = place ? place->findChild<QWebEngineView *>() : nullptr;
+        if (!view)
+            return;
+        if (!sent) {
+            sent = true;
+            place->navigate(siteAddress(HostilePages::dialogLoopPath(kind)));
+            return;
+        }
+        if (!view->title().startsWith(QLatin1String("dialog ")))
+            return;
+        poll.stop();
+        // An application-modal dialog would keep the user from the menu and
+        // the close box.
+        QWidget *modal = QApplication::activeModalWidget();
+        say(modal && modal->windowModality() == Qt::ApplicationModal ? "blocked" : "looping");
+        if (ending == QLatin1String("exit")) {
+            lookup->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+            say("chose exit");
+        } else {
+            lookup->close();
+            say("closed lookup");
+        }
+    });
+    poll.start(10);
+    const int status = Application::run(platform);
+    std::printf("ended %d\n", status);
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
+        Application::setIdentity();
+        return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    TestHostilePages test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hostilepages.moc"
