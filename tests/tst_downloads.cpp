@@ -98,17 +98,6 @@ bool isPlainName(const QString &name)
     return true;
 }
 
-bool killRenderer(QWebEnginePage *page)
-{
-#if defined(Q_OS_UNIX)
-    return QTest::qWaitFor([page] { return page->renderProcessPid() > 0; }, 30000) &&
-           ::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0;
-#else
-    Q_UNUSED(page);
-    return false;
-#endif
-}
-
 } // namespace
 
 class TestDownloads : public QObject, private EngineFixture
