@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Measures Qel High Score Lookup against floor programs and Chromium.
 
 Run by scripts/bench, which builds everything and starts a display of its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The bench's clock and the time-stamped events its helpers report."""
 
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where the bench clicks and types in the lookup window, in pixels.
 
 The numbers come from layout.env, which the build writes from the lookup

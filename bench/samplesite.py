@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The project's sample site, which answers every web request of the bench.
 
 Started with --events, it stamps each request as it takes it in and has each

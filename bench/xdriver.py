@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The X server, watched and driven from outside the programs by xwatch."""
 
 import subprocess

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * Watches the X server from outside the programs under test and drives them
  * through the XTest extension, so that every time the bench reports comes

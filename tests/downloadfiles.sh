@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program with an empty home folder against the sample site and
 # downloads the update as a user would, through the real save dialog:
 # - the dialog, opened and cancelled, writes nothing, and while it is open the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program where its web engine cannot come up, and checks
 # that it says why in its own report of a failure, and ends with status 1,
 # rather than ending from inside the engine with no window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program with an empty home folder, on a display of its own
 # with no session bus, as a desktop started without one is: looks up a player
 # through the sample site and ends the program, once with File > Exit and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "windowtest.h"

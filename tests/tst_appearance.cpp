@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the windows look whatever the desktop's colour scheme and font: the
 // controls in the platform's own colours on the windows' backgrounds, fixed
 // colours that keep their contrast in a dark scheme, captions that fit their

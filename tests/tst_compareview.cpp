@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lookup_window/comparewidth.h"
 #include "testmain.h"
 #include "widgets/namebox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Downloads on the real web engine, fed by the sample site: the name a
 // server suggests never picks the folder, a page cannot start a download by
 // itself, a renderer crash does not ask again, the download window tells how

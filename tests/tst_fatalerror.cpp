@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one report of a failure the program cannot go on from, in a process of
 // its own, as it ends that process: a message box with the reason, the
 // reason on standard error, status 1; Qt's own fatal messages (the web

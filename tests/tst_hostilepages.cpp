@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages that try to take the program over, on the real web engine behind the
 // real windows, served by the sample site: popups, addresses that are not web
 // pages, a page that never stops running, renderer crashes, a page that asks

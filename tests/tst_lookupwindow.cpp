@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/serveraddress.h"
 #include "config/settings.h"
 #include "desktop/systemcolors.h"

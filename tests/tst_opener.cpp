@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's opener as the site links start it: a stand-in opener, found
 // first on PATH, ends as a real one can, and the program says so; one that
 // still runs when the program ends runs on.

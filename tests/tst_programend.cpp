@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the program's own event loop in a child process, with recording
 // adapters, and checks when the process ends.
 

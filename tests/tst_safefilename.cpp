@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The name under which a download is first offered: a plain name in the
 // chosen folder, whatever name the server suggests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real web engine plugin behind the real windows, fed by the sample site
 // through the application proxy: lookups, the update notes, downloads, pages
 // that want new windows or permissions, and renderer crashes.

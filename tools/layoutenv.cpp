@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the lookup window's layout in logical pixels, as KEY=VALUE lines, for
 // the scripts that click its controls on a display.
 // Usage: qelhs-layout-env OUTPUT

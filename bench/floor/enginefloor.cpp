@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the memory figures: the least Qt WebEngine program that shows
 // the same two pages side by side, each view with a renderer of its own as
 // in the program, on Qt WebEngine's default settings (its default profile is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bare Qt Widgets program that shows the credit message and, once it is
 // dismissed, a plain window of the lookup window's size: what start-up
 // cannot undercut. The window's size comes from the command line, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fatalerrorreporter.h"
 
 #include "desktop/programicon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktopmessages.h"
 
 #include "programicon.h"

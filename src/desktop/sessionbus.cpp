@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sessionbus.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shellbrowserlauncher.h"
 
 #include "sessionbus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "systemcolors.h"
 
 #include <QApplication>

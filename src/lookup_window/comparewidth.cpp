@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "comparewidth.h"
 
 #include "lookuplayout.h"

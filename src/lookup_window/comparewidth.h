@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The lookup window's outer widths, frame included, with the compare panel out

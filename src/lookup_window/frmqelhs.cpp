@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmqelhs.h"
 
 #include "browserlauncher.h"

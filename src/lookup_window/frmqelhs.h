@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Controls and event handlers keep the form's names (txtUsername, cmdGet_Click), the rest Qt's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lookuplayout.h"
 
 #include "widgets/twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmupdate.h"
 
 #include "config/serveraddress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updatewindowinstance.h"
 
 #include "frmupdate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "enginewebview.h"
 
 #include "guardedpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "enginewebviewfactory.h"
 
 #include "downloadmanager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "guardedpage.h"
 
 #include "browserlauncher.h"

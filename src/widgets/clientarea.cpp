@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clientarea.h"
 
 #include <QPaintEvent>

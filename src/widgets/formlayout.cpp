@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formlayout.h"
 
 #include "lineshape.h"

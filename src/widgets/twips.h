@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Positions and sizes of the windows are laid out in twips, 1/1440 inch: 15

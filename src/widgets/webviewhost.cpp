@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "webviewhost.h"
 
 #include "errorreporter.h"

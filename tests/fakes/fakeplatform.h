@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Recording stand-ins for the platform's adapters, for tests of windows.

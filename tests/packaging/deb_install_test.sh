@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build folder, checks it with lintian
 # (pedantic; any error or warning fails) and checks its dependencies,
 # installs it, checks the installed files (the desktop file and the metainfo

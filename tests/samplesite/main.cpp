@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the sample site on its own, for the run script and for trying the
 // program by hand: point http_proxy at it and every address the program
 // builds is answered on this machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "samplesite.h"
 
 #include "hostilepages.h"
