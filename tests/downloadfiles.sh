@@ -94,7 +94,8 @@ start_program
 press_update
 # The dialog blocks the update window alone: the lookup window comes to the
 # front, and a lookup still goes out.
-xdotool windowactivate --sync "$WINDOW"
+wait_for bash -c "xdotool windowactivate --sync $WINDOW && [[ \$(xdotool getwindowfocus) == $WINDOW ]]" ||
+    fail "the lookup window did not come to the front while the save dialog was open"
 click_control "$WINDOW" txtUsername
 xdotool type --delay 10 "Grimbold"
 xdotool key Return
