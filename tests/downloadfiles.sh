@@ -58,6 +58,10 @@ press_update() {
     wait_for grep -qF 'peakboard/Peakboard.exe' "$site_log" || fail "the download was not requested"
     wait_for program_windows "$program_pid" "$SAVE_TITLE" || fail "no save dialog"
     DIALOG="$(program_windows "$program_pid" "$SAVE_TITLE" | head -1)"
+    # It takes the focus, and comes to the front, a moment after it shows;
+    # until then a window brought to the front may go behind it again.
+    wait_for bash -c "[[ \$(xdotool getwindowfocus) == $DIALOG ]]" ||
+        fail "the save dialog did not take the focus"
 }
 
 # Saves under the offered name, in the download folder, and waits for the
@@ -91,7 +95,8 @@ start_program
 press_update
 # The dialog blocks the update window alone: the lookup window comes to the
 # front, and a lookup still goes out.
-xdotool windowactivate --sync "$WINDOW"
+wait_for bash -c "xdotool windowactivate --sync $WINDOW && [[ \$(xdotool getwindowfocus) == $WINDOW ]]" ||
+    fail "the lookup window did not come to the front while the save dialog was open"
 click_control "$WINDOW" txtUsername
 xdotool type --delay 10 "Grimbold"
 xdotool key Return

@@ -53,6 +53,9 @@ use_empty_home() {
 # gets to LOG, and sends the web traffic of programs started from here on to
 # it. Sets SITE_PID.
 start_sample_site() {
+    # Emptied here first: a site started again with the same LOG could
+    # otherwise be read from the last one's line before it opens the file.
+    : >"$2"
     "$1" --port 0 --log >"$2" &
     SITE_PID=$!
     wait_for grep -q '^listening on' "$2" || fail "the sample site did not start"
@@ -208,6 +211,7 @@ still_running() {
 start_sample_site_with() {
     local site="$1" log="$2"
     shift 2
+    : >"$log"
     "$site" --port 0 --log "$@" >"$log" &
     SITE_PID=$!
     wait_for grep -q '^listening on' "$log" || fail "the sample site did not start"
