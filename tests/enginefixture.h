@@ -116,6 +116,20 @@ inline QStringList entriesIn(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Clicks the middle of the page in view once the element there is the one
+// with the id "target", as a user's click lands.
+inline void clickTarget(QWebEngineView *view)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view->page(),
+                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
+            .toString(),
+        QStringLiteral("target"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
+    QWidget *input = view->focusProxy();
+    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+}
+
 } // namespace EngineTest
 
 // The site, the engine and the windows of one test program. The program's
@@ -189,6 +203,21 @@ protected:
         return pages;
     }
 
+    // A web view of its own in m_host, outside any window of the program;
+    // null when it does not come up.
+    QWebEngineView *openStandaloneView()
+    {
+        m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
+        m_host->setObjectName(QStringLiteral("standalone"));
+        m_host->resize(400, 300);
+        if (!m_host->createView())
+            return nullptr;
+        m_host->show();
+        if (!QTest::qWaitForWindowExposed(m_host.get()))
+            return nullptr;
+        return m_host->findChild<QWebEngineView *>();
+    }
+
     // Opens the lookup window as the program does and waits for both views
     // to have loaded their blank page; they end up in m_left and m_right.
     void openLookupWindow()
@@ -258,6 +287,7 @@ protected:
 
     std::unique_ptr<UpdateWindowInstance> m_updateWindow;
     QPointer<frmQelHS> m_lookupWindow;
+    std::unique_ptr<WebViewHost> m_host;
     QPointer<QWebEngineView> m_left;
     QPointer<QWebEngineView> m_right;
     QPointer<QWidget> m_downloadWindow;

@@ -126,12 +126,10 @@ private Q_SLOTS:
     void shouldSaveThePageWithoutMakingTheDownloadFolder();
 
 private:
-    QWebEngineView *openStandaloneView();
     // Saves the update to destination, slowly, and waits until it is under way.
     void startSlowDownload(const QString &destination);
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
 
-    std::unique_ptr<WebViewHost> m_host;
     QStringList m_entriesBefore;
 };
 
@@ -171,19 +169,6 @@ void TestDownloads::cleanup()
         else
             QFile::remove(path);
     }
-}
-
-QWebEngineView *TestDownloads::openStandaloneView()
-{
-    m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
-    m_host->setObjectName(QStringLiteral("standalone"));
-    m_host->resize(400, 300);
-    if (!m_host->createView())
-        return nullptr;
-    m_host->show();
-    if (!QTest::qWaitForWindowExposed(m_host.get()))
-        return nullptr;
-    return m_host->findChild<QWebEngineView *>();
 }
 
 void TestDownloads::shouldRemoveOnlyItsOwnLeftOverPartialFiles()
@@ -300,15 +285,7 @@ void TestDownloads::shouldOfferADownloadTheUserClicked()
     QVERIFY(view);
     m_host->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Unasked download"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        evaluate(view->page(),
-                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
-            .toString(),
-        QStringLiteral("target"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
-
-    QWidget *input = view->focusProxy();
-    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    clickTarget(view);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
                               QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);

@@ -95,7 +95,6 @@ private:
     // title is title.
     void show(const char *host, const QString &pathAndQuery, const QString &title);
     // Clicks the middle of the view, where the page's target element lies.
-    void clickTarget(QWebEngineView *view);
     void lookUpInRightPanel(const QString &name);
     WebViewHost *host(const char *name) const
     {
@@ -138,19 +137,6 @@ void TestHostilePages::show(const char *hostName, const QString &pathAndQuery, c
     auto *view = place->findChild<QWebEngineView *>();
     place->navigate(siteAddress(pathAndQuery));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), title, 30000);
-}
-
-void TestHostilePages::clickTarget(QWebEngineView *view)
-{
-    // Laid out and hit-testable where the click goes.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        evaluate(view->page(),
-                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
-            .toString(),
-        QStringLiteral("target"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
-    QWidget *input = view->focusProxy();
-    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
 }
 
 void TestHostilePages::lookUpInRightPanel(const QString &name)

@@ -80,12 +80,10 @@ private:
     QString target() const { return QDir(m_folder->path()).filePath(downloadName); }
 
     // A view of its own in a window of its own, as the windows have them.
-    QWebEngineView *openStandaloneView();
     // Looks the player up in such a view and waits for the page; the test has
     // failed when it never showed.
     void lookUpInStandaloneView(const QString &name, QWebEngineView *&view);
 
-    std::unique_ptr<WebViewHost> m_host;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
@@ -111,19 +109,6 @@ void TestWebEngine::cleanup()
     endTest();
     m_host.reset();
     m_folder.reset();
-}
-
-QWebEngineView *TestWebEngine::openStandaloneView()
-{
-    m_host = std::make_unique<WebViewHost>(*m_webEngine, m_errors, nullptr);
-    m_host->setObjectName(QStringLiteral("standalone"));
-    m_host->resize(400, 300);
-    if (!m_host->createView())
-        return nullptr;
-    m_host->show();
-    if (!QTest::qWaitForWindowExposed(m_host.get()))
-        return nullptr;
-    return m_host->findChild<QWebEngineView *>();
 }
 
 void TestWebEngine::lookUpInStandaloneView(const QString &name, QWebEngineView *&view)
