@@ -329,17 +329,9 @@ void TestWebEngine::shouldOpenNewWindowsInTheBrowser()
                           base);
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.first().first().toBool(), true);
-    // Laid out and hit-testable where the click goes.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        evaluate(view->page(),
-                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
-            .toString(),
-        QStringLiteral("target"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
     const QSet<QWidget *> windowsBefore = topLevelWidgets();
 
-    QWidget *input = view->focusProxy();
-    QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    clickTarget(view);
 
     const QList<QPair<QString, QString>> opened = {
         {QStringLiteral("explorer"), QStringLiteral("http://elsewhere.example/x")}};
