@@ -123,18 +123,15 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     QSKIP("the stand-in opener is a shell script");
 #else
     // A stand-in for the desktop's opener, found first on PATH, notes its
-    // arguments one per line.
+    // arguments one per line and "--" after them, in one write, so that two
+    // openers running at once do not mix their lines.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString log = dir.filePath(QStringLiteral("opened.log"));
     const QString opener = dir.filePath(ShellBrowserLauncher::opener(QStringLiteral("explorer")));
     QFile script(opener);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n"
-                       "printf -- '--\\n' >> '%1'\n")
-            .arg(log)
-            .toUtf8());
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" -- >> '%1'\n").arg(log).toUtf8());
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
