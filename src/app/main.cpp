@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/fatalerrorreporter.h"
 #include "config/settings.h"
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
+#include "desktop/displaycheck.h"
 #include "desktop/processsetup.h"
 #include "desktop/quietterminal.h"
 #include "desktop/sessionbus.h"
@@ -15,14 +17,27 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
+    // The name and version answer --version, before any window system is
+    // touched.
+    Application::setIdentity();
+    if (const std::optional<int> status = CommandLine::handle(argc, argv))
+        return *status;
+    const QString noDisplay = DisplayCheck::failure(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "qel-hs: %s\n", noDisplay.toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
+
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
-    Application::setIdentity();
     ProcessSetup::useSystemProxy();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;

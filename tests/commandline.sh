@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program's command line, with no display at all: --help and --version
+# answer on standard output with status 0; any other argument is one line on
+# standard error with status 2, while Qt's own options are let through; and a
+# display that cannot be opened is one line naming it, with status 1, from a
+# program that ends by itself rather than by a signal, leaving no core file.
+# Usage: commandline.sh PROGRAM VERSION
+set -euo pipefail
+program="$1"
+version="$2"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/cwd" "$work/runtime"
+chmod 700 "$work/runtime"
+failures=0
+
+# An X display number that nothing serves: no socket, in the file system or
+# in the abstract namespace, and no lock.
+dead=""
+for ((n = 73; n < 400; n++)); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] &&
+        ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+        dead=":$n"
+        break
+    fi
+done
+[[ -n "$dead" ]] || { echo "FAIL: no free display number" >&2; exit 1; }
+
+# run NAME=VALUE... -- ARGUMENT...: runs the program with no display in its
+# environment but the given variables, in a folder of its own where a core
+# file would land; sets status, out and err.
+run() {
+    local environment=()
+    while [[ "$1" != -- ]]; do
+        environment+=("$1")
+        shift
+    done
+    shift
+    rm -rf "$work/cwd" && mkdir "$work/cwd"
+    status=0
+    (
+        cd "$work/cwd"
+        ulimit -c unlimited 2>/dev/null || true
+        exec env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+            -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
+            timeout -s KILL 60 "$program" "$@"
+    ) >"$work/out" 2>"$work/err" || status=$?
+    out="$(cat "$work/out")"
+    err="$(cat "$work/err")"
+    if compgen -G "$work/cwd/core*" >/dev/null; then
+        check_failed "a core file was written"
+    fi
+}
+
+current=""
+check_failed() {
+    echo "FAIL: $current: $*" >&2
+    echo "  status $status; standard output:" >&2
+    sed 's/^/    /' "$work/out" >&2
+    echo "  standard error:" >&2
+    sed 's/^/    /' "$work/err" >&2
+    failures=$((failures + 1))
+}
+
+expect_status() {
+    [[ "$status" -eq "$1" ]] || check_failed "ended with status $status, not $1"
+}
+
+# The one line on standard error, which contains each of TEXTS.
+expect_one_error_line() {
+    [[ -z "$out" ]] || check_failed "printed on standard output"
+    [[ "$(wc -l <"$work/err")" -eq 1 && "$err" == "qel-hs: "* ]] ||
+        check_failed "standard error is not one line from qel-hs"
+    local text
+    for text in "$@"; do
+        [[ "$err" == *"$text"* ]] || check_failed "the error does not name $text"
+    done
+}
+
+# --help and --version -----------------------------------------------------
+current="--help"
+run -- --help
+expect_status 0
+[[ -z "$err" ]] || check_failed "printed on standard error"
+[[ "$(head -n 1 "$work/out")" =~ ^Usage:\ .*qel-hs\ \[options\]$ ]] ||
+    check_failed "the first line is not the usage line"
+for option in "-h, --help" "--help-all" "-v, --version"; do
+    grep -qF -- "$option" "$work/out" || check_failed "does not describe $option"
+done
+# Qt's options are for --help-all.
+! grep -qF -- "-platform" "$work/out" || check_failed "lists Qt's options"
+
+current="--help-all"
+run -- --help-all
+expect_status 0
+for option in "--version" "-platform <platformName[:options]>" "-display <display>" "-style <style>"; do
+    grep -qF -- "$option" "$work/out" || check_failed "does not describe $option"
+done
+
+for arguments in "--version" "-v" "--version -style Fusion" "-display $dead --version"; do
+    current="$arguments"
+    # shellcheck disable=SC2086 # split on purpose
+    run -- $arguments
+    expect_status 0
+    [[ "$out" == "qel-hs $version" ]] || check_failed "did not print the version alone"
+    [[ -z "$err" ]] || check_failed "printed on standard error"
+done
+
+# Arguments that are neither the program's nor Qt's --------------------------
+while IFS='|' read -r arguments named; do
+    current="$arguments"
+    # shellcheck disable=SC2086
+    run -- $arguments
+    expect_status 2
+    expect_one_error_line "$named"
+done <<'EOF_CASES'
+--frobnicate|frobnicate
+-x|x
+Ann|Ann
+--help extra|extra
+-platform|platform
+EOF_CASES
+
+# No display that can be opened ---------------------------------------------
+# Qt's own options still reach the display, so they come here too.
+while IFS='|' read -r environment arguments named; do
+    current="${environment:-no display} ${arguments}"
+    # shellcheck disable=SC2086
+    run $environment -- $arguments
+    expect_status 1
+    # shellcheck disable=SC2086
+    expect_one_error_line $named
+done <<EOF_CASES
+||DISPLAY WAYLAND_DISPLAY
+DISPLAY=$dead||$dead
+QT_QPA_PLATFORM=xcb|-style Fusion|DISPLAY
+QT_QPA_PLATFORM=xcb DISPLAY=$dead||$dead
+|-platform xcb -display $dead|$dead
+DISPLAY=:0|-display $dead|$dead
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=qelhs-none||qelhs-none
+DISPLAY=$dead WAYLAND_DISPLAY=qelhs-none||$dead qelhs-none
+EOF_CASES
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "PASS"
