@@ -83,8 +83,6 @@ QString failure(int argc, char *argv[])
     QString platforms = optionValue(argc, argv, "platform");
     if (platforms.isNull())
         platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    // Qt tries a list of plugins in turn; each may carry options after a
-    // colon.
     // Left to itself, Qt picks the Wayland plugin only in a Wayland session.
     const bool chosenByQt = platforms.isEmpty();
     const bool waylandSession =
@@ -92,6 +90,8 @@ QString failure(int argc, char *argv[])
         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     bool x11 = chosenByQt;
     bool wayland = chosenByQt && waylandSession;
+    // Otherwise Qt tries a list of plugins in turn; each may carry options
+    // after a colon.
     for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString plugin = entry.section(QLatin1Char(':'), 0, 0);
         if (plugin == QLatin1String("xcb"))
