@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),
-                                    {browser, messages, saveDialog});
+                                    {browser, messages, saveDialog, errors});
     const Platform platform{webEngine, messages, browser, errors};
     return Application::run(platform);
 }

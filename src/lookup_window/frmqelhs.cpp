@@ -10,7 +10,7 @@
 #include "lookuplayout.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
-#include "webengineloader.h"
+#include "webengine.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
@@ -268,9 +268,9 @@ void frmQelHS::mnuExit_Click()
     QCoreApplication::exit(0);
 }
 
-void frmQelHS::openSite(const QString &program, const QString &address)
+void frmQelHS::openSite(const QString &address)
 {
-    m_platform.browser.open(program, address, this, [this, address](const QString &reason) {
+    m_platform.browser.open(address, this, [this, address](const QString &reason) {
         m_platform.messages.warn(this,
                                  tr("The site %1 could not be opened: %2").arg(address, reason));
     });
@@ -278,20 +278,20 @@ void frmQelHS::openSite(const QString &program, const QString &address)
 
 void frmQelHS::mnuValtrio_Click()
 {
-    openSite(QStringLiteral("explorer"), Settings::homePageAddress());
+    openSite(Settings::homePageAddress());
 }
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(QStringLiteral("explorer"), ServerAddress::site(Settings::serverHost()));
+    openSite(ServerAddress::site(Settings::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()
 {
-    openSite(QStringLiteral("explorer"), Settings::communitySiteAddress());
+    openSite(Settings::communitySiteAddress());
 }
 
 void frmQelHS::mnuGrimwarden_Click()
 {
-    openSite(QStringLiteral("Explorer"), Settings::fanSiteAddress());
+    openSite(Settings::fanSiteAddress());
 }
