@@ -33,21 +33,22 @@ QString helperProgram()
 // How a renderer ended, in the words of a sentence's end.
 QString howItEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
-    switch (status) {
-    case QWebEnginePage::AbnormalTerminationStatus:
+    if (status == QWebEnginePage::CrashedTerminationStatus)
+        return tr("it crashed at once");
+    if (status == QWebEnginePage::AbnormalTerminationStatus) {
 #if defined(Q_OS_UNIX)
-        // The engine hands on the status as waitpid() gives it.
+        // Qt 6.4 hands on the status as waitpid() gives it; a number that is
+        // neither that nor an exit status is the engine's own code for a
+        // renderer it could not start.
         if (exitCode > 0xff && (exitCode & 0x7f) == 0)
             exitCode >>= 8;
+        if (exitCode <= 0xff)
 #endif
-        return tr("it ended at once with status %1").arg(exitCode);
-    case QWebEnginePage::CrashedTerminationStatus:
-        return tr("it crashed at once");
-    default:
-        // A status of the engine's own that Qt does not name: the renderer
-        // could not be started at all.
-        return tr("the engine could not start it (error %1)").arg(exitCode);
+            return tr("it ended at once with status %1").arg(exitCode);
     }
+    // Qt 6.4 names no status for a renderer that could not be started at
+    // all; Qt 6.8 calls it an abnormal end with the engine's code.
+    return tr("the engine could not start it (error %1)").arg(exitCode);
 }
 
 } // namespace
