@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "rendererstarts.h"
+
 #include <QObject>
 #include <QWebEnginePage>
 
 class ErrorReporter;
 
-// Tells a helper program that cannot run from a page that crashes. Until a
-// first page has loaded in any view, renderers that end one after another,
-// neither normally nor killed, mean that the engine's helper program cannot
-// run them: no view would ever show anything, so that is reported as a
-// failure the program cannot go on from. Once a page has loaded, a renderer
-// that ends is the view's to recover.
+// Watches the renderers of every view's page and reports a helper program
+// that cannot run them (see RendererStarts) as a failure the program cannot
+// go on from.
 class RendererStartWatch : public QObject
 {
 public:
@@ -19,13 +18,9 @@ public:
 
     void watch(QWebEnginePage *page);
 
-    // How many renderers in a row end that way before it is reported.
-    static constexpr int failuresInARow = 2;
-
 private:
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
 
     ErrorReporter &m_errors;
-    bool m_pageLoaded = false;
-    int m_failures = 0;
+    RendererStarts m_starts;
 };
