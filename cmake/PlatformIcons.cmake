@@ -22,7 +22,7 @@ elseif(APPLE)
     set_source_files_properties(${icns} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
     set_target_properties(qel-hs PROPERTIES
         MACOSX_BUNDLE_BUNDLE_NAME "Qel High Score Lookup"
-        MACOSX_BUNDLE_GUI_IDENTIFIER example.valtrio.QelHighScoreLookup
+        MACOSX_BUNDLE_GUI_IDENTIFIER ${QELHS_APP_ID}
         MACOSX_BUNDLE_ICON_FILE qel-hs.icns
         MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
         MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}

@@ -152,7 +152,7 @@ protected:
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_site.port()));
         m_webEngine = std::make_unique<WebEnginePluginLoader>(
             QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
-            WebViewServices{m_browser, m_messages, m_saveDialog});
+            WebViewServices{m_browser, m_messages, m_saveDialog, m_errors});
         QString error;
         QVERIFY2(m_webEngine->load(&error), qPrintable(error));
     }

@@ -2,25 +2,34 @@
 # SPDX-License-Identifier: MIT
 # Starts the real program where its web engine cannot come up, and checks
 # that it says why in its own report of a failure, and ends with status 1,
-# rather than ending from inside the engine with no window.
-# Usage: enginestartfailure.sh CASE PROGRAM
+# rather than ending from inside the engine with no window or running on with
+# panels that show nothing; and where the engine can run without something,
+# that the program runs too.
+# Usage: enginestartfailure.sh CASE PROGRAM SAMPLE_SITE LAYOUT_ENV
 #   root-sandbox   as root with the engine's sandbox on (skipped, status 77,
 #                  when not run as root)
 #   no-helper      the engine's helper program pointed at nothing
+#   helper-fails   the engine's helper program pointed at one that ends at
+#                  once with a failure status
 #   no-resources   the engine's resources pointed at an empty folder
-#   no-locales     the engine's translations pointed at an empty folder
+#   no-locales     the engine's translations pointed at an empty folder: the
+#                  engine warns, and the program looks a player up and shows
+#                  the page
 #   no-plugin      the program copied away from its web engine plugin
 set -euo pipefail
 case_name="$1"
 program="$2"
+sample_site="$3"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+load_env "$4"
 
 work="$(mktemp -d)"
 use_empty_home "$work"
 PROGRAM_LOG="$work/errors"
 cleanup() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,16 +49,24 @@ case "$case_name" in
         reason="The web engine does not start as root (the administrator) with its sandbox on."
         ;;
     no-helper)
+        # The engine's own words, which name the place it looked in.
         environment=(QTWEBENGINEPROCESS_PATH="$work/nothing")
-        reason="The web engine's helper program (QtWebEngineProcess) was not found at $work/nothing."
+        reason="The following paths were searched for Qt WebEngine Process:"
+        place="$work/nothing"
+        ;;
+    helper-fails)
+        printf '#!/bin/sh\nexit 1\n' >"$work/helper"
+        chmod +x "$work/helper"
+        environment=(QTWEBENGINEPROCESS_PATH="$work/helper")
+        reason="The web engine's helper program $work/helper cannot show any page:"
         ;;
     no-resources)
         environment=(QTWEBENGINE_RESOURCES_PATH="$work/empty")
-        reason="The web engine's resources (qtwebengine_resources.pak) were not found at $work/empty."
+        reason="The following paths were searched for Qt WebEngine resources:"
+        place="$work/empty"
         ;;
     no-locales)
         environment=(QTWEBENGINE_LOCALES_PATH="$work/empty")
-        reason="The web engine's translations (qtwebengine_locales) were not found at $work/empty."
         ;;
     no-plugin)
         mkdir "$work/bin"
@@ -62,8 +79,78 @@ case "$case_name" in
         ;;
 esac
 
+# The number of colours in the player's panel of the lookup window WINDOW: one
+# while it is empty or black, many once a page with text shows.
+panel_colours() {
+    lookup_geometry "$1"
+    import -window "$1" -crop \
+        "${LOOKUP_WBHS_WIDTH}x${LOOKUP_WBHS_HEIGHT}+${LOOKUP_WBHS_LEFT}+$((MENU_BAR_HEIGHT + LOOKUP_WBHS_TOP))" \
+        png:- 2>/dev/null | convert png:- -format %k info:
+}
+
+page_shown() {
+    (( $(panel_colours "$1") > 2 ))
+}
+
+if [[ "$case_name" == no-locales ]]; then
+    start_sample_site "$sample_site" "$work/site.log"
+    env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &
+    program_pid=$!
+    open_lookup_window "$program_pid"
+    click_control "$WINDOW" txtUsername
+    xdotool type --delay 10 "Ann Lee"
+    xdotool key Return
+    wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$work/site.log" ||
+        fail "the lookup did not reach the server"
+    wait_for page_shown "$WINDOW" || fail "the player's page did not show"
+    ! grep -q '^qel-hs: ' "$PROGRAM_LOG" || fail "the program reported a failure"
+    xdotool windowactivate --sync "$WINDOW" key alt+F4
+    wait_for_end "$program_pid" || fail "the program did not end"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+    echo "PASS: the program runs and shows its pages without the engine's translations"
+    exit 0
+fi
+
+# The program's windows that are not message boxes: the lookup window.
+main_windows() {
+    local id
+    for id in $(program_windows "$1"); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+            echo "$id"
+    done
+}
+
+two_boxes() {
+    (( $(program_windows "$1" | wc -l) >= 2 ))
+}
+
+# The engine comes up while the credit message is up, and what stops it then
+# is reported over the message, which nobody has dismissed: the report is the
+# box made after it.
+expect_report_over_credit_message() {
+    local pid="$1" box status=0
+    wait_for program_windows "$pid" || fail "no credit message within 30 s"
+    wait_for grep -qF -- "qel-hs: $2" "$PROGRAM_LOG" || fail "the program did not report: $2"
+    wait_for two_boxes "$pid" || fail "no message box with the report"
+    box="$(program_windows "$pid" | sort -n | tail -1)"
+    [[ -z "$(main_windows "$pid")" ]] || fail "the lookup window came up"
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_end "$pid" || fail "the program did not end after its report"
+    wait "$pid" || status=$?
+    [[ $status -eq 1 ]] || fail "the program ended with status $status, not 1"
+}
+
 env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &
 program_pid=$!
-expect_fatal_error "$program_pid" "$PROGRAM_LOG" "$reason"
+case "$case_name" in
+    root-sandbox | no-plugin) expect_fatal_error "$program_pid" "$PROGRAM_LOG" "$reason" ;;
+    *) expect_report_over_credit_message "$program_pid" "$reason" ;;
+esac
 program_pid=""
+if [[ -n "${place:-}" ]]; then
+    grep -qF -- "  $place" "$PROGRAM_LOG" || fail "the report does not name $place"
+fi
 echo "PASS: $case_name ends in the program's report"

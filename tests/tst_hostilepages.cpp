@@ -162,8 +162,7 @@ void TestHostilePages::shouldOpenNoWindowThatWasNotAskedFor()
     // A click on its link is asked for, and opens the one address, without
     // the user name and password in it.
     clickTarget(m_left);
-    const QList<QPair<QString, QString>> asked = {
-        {QStringLiteral("explorer"), QStringLiteral("https://elsewhere.example/asked?from=flood")}};
+    const QStringList asked = {QStringLiteral("https://elsewhere.example/asked?from=flood")};
     QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, asked, 30000);
     const int tries = triesIn(m_left->title());
     QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= tries + 40, 30000);
@@ -179,18 +178,17 @@ void TestHostilePages::shouldOpenOneWindowPerClick()
     show("wbHS", HostilePages::openOnClickPath(), QStringLiteral("Open on click"));
     if (QTest::currentTestFailed())
         return;
-    const QPair<QString, QString> opened = {QStringLiteral("explorer"),
-                                            HostilePages::openOnClickAddress()};
+    const QString opened = HostilePages::openOnClickAddress();
 
     clickTarget(m_left);
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QList({opened}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QStringList({opened}), 30000);
     clickTarget(m_left);
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QList({opened, opened}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QStringList({opened, opened}), 30000);
     // A round trip through the page, so that anything else the clicks set
     // off has happened.
     QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
              QStringLiteral("Open on click"));
-    QCOMPARE(m_browser.started, QList({opened, opened}));
+    QCOMPARE(m_browser.started, QStringList({opened, opened}));
     QVERIFY(m_desktop.opened.isEmpty());
 }
 
@@ -248,9 +246,9 @@ void TestHostilePages::shouldOpenOnlyWebAddressesFromLinks()
     // off has happened.
     QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
              QStringLiteral("Link"));
-    QList<QPair<QString, QString>> expected;
+    QStringList expected;
     if (!opened.isEmpty())
-        expected << QPair<QString, QString>(QStringLiteral("explorer"), opened);
+        expected << opened;
     QCOMPARE(m_browser.started, expected);
     QVERIFY2(m_desktop.opened.isEmpty(), qPrintable(m_desktop.opened.value(0).toString()));
     QCOMPARE(m_left->url(), QUrl(siteAddress(page)));
@@ -518,8 +516,9 @@ int runChild(const QString &kind, const QString &ending)
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), site.port()));
     FakePlatform fakes;
     RecordingSaveDialog saveDialog;
-    WebEnginePluginLoader engine(QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
-                                 WebViewServices{fakes.browser, fakes.messages, saveDialog});
+    WebEnginePluginLoader engine(
+        QStringList{QStringLiteral(QELHS_PLUGIN_DIR)},
+        WebViewServices{fakes.browser, fakes.messages, saveDialog, fakes.errors});
     const Platform platform{engine, fakes.messages, fakes.browser, fakes.errors};
 
     QTimer poll;

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString opener = ShellBrowserLauncher::opener(QStringLiteral("explorer"));
+const QString opener = ShellBrowserLauncher::opener();
 
 QString contentsOf(const QString &path)
 {
@@ -38,7 +38,7 @@ QString contentsOf(const QString &path)
 int runChild(const QString &address, const QString &log)
 {
     ShellBrowserLauncher launcher;
-    launcher.open(QStringLiteral("explorer"), address, &launcher,
+    launcher.open(address, &launcher,
                   [](const QString &reason) { qWarning("failed: %s", qPrintable(reason)); });
     return QTest::qWaitFor([&] { return contentsOf(log).contains(QLatin1String("started")); }) ? 0
                                                                                                : 2;
@@ -128,8 +128,7 @@ void TestOpener::shouldSayWhyTheOpenerFailed()
 
     ShellBrowserLauncher launcher;
     QStringList failures;
-    launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), this,
-                  [&](const QString &why) { failures << why; });
+    launcher.open(Settings::homePageAddress(), this, [&](const QString &why) { failures << why; });
     // It is never waited for: open() returns before the opener ends.
     QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
 

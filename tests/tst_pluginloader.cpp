@@ -22,6 +22,7 @@ private:
     RecordingBrowserLauncher m_browser;
     RecordingMessages m_messages;
     RecordingSaveDialog m_saveDialog;
+    RecordingErrorReporter m_errors;
 };
 
 void TestPluginLoader::shouldNameTheMissingPluginOnceAndTheFoldersLookedIn()
@@ -30,7 +31,7 @@ void TestPluginLoader::shouldNameTheMissingPluginOnceAndTheFoldersLookedIn()
     QTemporaryDir second;
     QVERIFY(first.isValid() && second.isValid());
     WebEnginePluginLoader loader({first.path(), second.path()},
-                                 {m_browser, m_messages, m_saveDialog});
+                                 {m_browser, m_messages, m_saveDialog, m_errors});
 
     QString error;
     QVERIFY(!loader.load(&error));
@@ -58,7 +59,7 @@ void TestPluginLoader::shouldNameThePluginFileThatCannotBeLoaded()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a library");
     broken.close();
-    WebEnginePluginLoader loader({dir.path()}, {m_browser, m_messages, m_saveDialog});
+    WebEnginePluginLoader loader({dir.path()}, {m_browser, m_messages, m_saveDialog, m_errors});
 
     QString error;
     QVERIFY(!loader.load(&error));

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-using Started = QPair<QString, QString>;
-
 class TestSiteLinks : public WindowTest
 {
     Q_OBJECT
@@ -41,24 +39,18 @@ void TestSiteLinks::init()
 void TestSiteLinks::shouldStartOneProcessPerChoice_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("Visit Valtrio") << "mnuValtrio"
-                                   << "explorer" << Settings::homePageAddress();
+    QTest::newRow("Visit Valtrio") << "mnuValtrio" << Settings::homePageAddress();
     QTest::newRow("Visit Temrick's Site")
-        << "mnuTemrick"
-        << "explorer" << QStringLiteral("http://%1:81").arg(Settings::serverHost());
-    QTest::newRow("Visit The Cindermarch") << "mnuCDM"
-                                           << "explorer" << Settings::communitySiteAddress();
-    QTest::newRow("Visit Grimwarden") << "mnuGrimwarden"
-                                      << "Explorer" << Settings::fanSiteAddress();
+        << "mnuTemrick" << QStringLiteral("http://%1:81").arg(Settings::serverHost());
+    QTest::newRow("Visit The Cindermarch") << "mnuCDM" << Settings::communitySiteAddress();
+    QTest::newRow("Visit Grimwarden") << "mnuGrimwarden" << Settings::fanSiteAddress();
 }
 
 void TestSiteLinks::shouldStartOneProcessPerChoice()
 {
     QFETCH(QString, item);
-    QFETCH(QString, program);
     QFETCH(QString, address);
     QVERIFY(address.startsWith(QLatin1String("http://")));
 
@@ -67,7 +59,7 @@ void TestSiteLinks::shouldStartOneProcessPerChoice()
     action->trigger();
     action->trigger();
 
-    const QList<Started> expected = {{program, address}, {program, address}};
+    const QStringList expected = {address, address};
     QCOMPARE(m_fakes->browser.started, expected);
     QVERIFY(m_fakes->messages.warnings.isEmpty());
     // Opening a site leaves both panels as they were.
@@ -102,8 +94,7 @@ void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
 
     item("mnuUpdate")->trigger();
     QCOMPARE(m_updateWindow->window(), window.data());
-    const QList<Started> none;
-    QCOMPARE(m_fakes->browser.started, none);
+    QCOMPARE(m_fakes->browser.started, QStringList());
     QCOMPARE(m_fakes->webViews.navigations.count({"wb", notes}), 1);
 
     // The lookup window goes on working while the update window is open.
@@ -128,7 +119,7 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString log = dir.filePath(QStringLiteral("opened.log"));
-    const QString opener = dir.filePath(ShellBrowserLauncher::opener(QStringLiteral("explorer")));
+    const QString opener = dir.filePath(ShellBrowserLauncher::opener());
     QFile script(opener);
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" -- >> '%1'\n").arg(log).toUtf8());
@@ -141,8 +132,8 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     QStringList failures;
     const auto failed = [&failures](const QString &reason) { failures << reason; };
     const QString address = QStringLiteral("http://grimwarden.example/qel/?a=1&b=2 3;$(true)");
-    launcher.open(QStringLiteral("Explorer"), address, this, failed);
-    launcher.open(QStringLiteral("explorer"), Settings::homePageAddress(), this, failed);
+    launcher.open(address, this, failed);
+    launcher.open(Settings::homePageAddress(), this, failed);
     qputenv("PATH", path);
 
     auto logged = [&] {
@@ -165,10 +156,10 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     // With no opener to be found the start fails, and says why.
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toLocal8Bit());
-    launcher.open(QStringLiteral("explorer"), address, this, failed);
+    launcher.open(address, this, failed);
     qputenv("PATH", path);
     QCOMPARE(failures.size(), 1);
-    QVERIFY2(failures.first().contains(ShellBrowserLauncher::opener(QStringLiteral("explorer"))),
+    QVERIFY2(failures.first().contains(ShellBrowserLauncher::opener()),
              qPrintable(failures.first()));
 #endif
 }

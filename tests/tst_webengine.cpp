@@ -333,8 +333,7 @@ void TestWebEngine::shouldOpenNewWindowsInTheBrowser()
 
     clickTarget(view);
 
-    const QList<QPair<QString, QString>> opened = {
-        {QStringLiteral("explorer"), QStringLiteral("http://elsewhere.example/x")}};
+    const QStringList opened = {QStringLiteral("http://elsewhere.example/x")};
     QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, opened, 30000);
     // A round trip through the page, so that anything else the click set off
     // has happened.

@@ -19,7 +19,7 @@ void setIdentity()
     // The icon is installed under the desktop file's name. It is the lookup
     // window's and the message boxes', not every window's, so it is not set
     // for the whole application.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.valtrio.QelHighScoreLookup"));
+    QGuiApplication::setDesktopFileName(Settings::applicationId());
 }
 
 int run(const Platform &platform)

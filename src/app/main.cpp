@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     SessionBus::startNone();
     QApplication app(argc, argv);
     ProcessSetup::useSystemProxy();
+    ProcessSetup::keepNoUserSettings();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),
-                                    {browser, messages, saveDialog});
+                                    {browser, messages, saveDialog, errors});
     const Platform platform{webEngine, messages, browser, errors};
     return Application::run(platform);
 }

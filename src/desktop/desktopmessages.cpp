@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktopmessages.h"
 
+#include "config/settings.h"
 #include "programicon.h"
 
 #include <QEvent>
@@ -84,7 +85,7 @@ DesktopMessages::DesktopMessages(const QString &title)
 void DesktopMessages::inform(const QString &text, const std::function<void()> &whileShown)
 {
     QMessageBox box(QMessageBox::NoIcon, m_title, QString(), QMessageBox::Ok);
-    box.setWindowIcon(ProgramIcon::icon());
+    box.setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
     setOneLine(box, text);
     if (whileShown)
         new AfterFirstPaint(&box, whileShown);
@@ -94,6 +95,6 @@ void DesktopMessages::inform(const QString &text, const std::function<void()> &w
 void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
-    box.setWindowIcon(ProgramIcon::icon());
+    box.setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
     box.exec();
 }

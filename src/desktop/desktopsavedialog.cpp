@@ -6,21 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
-
-DesktopSaveDialog::DesktopSaveDialog()
-{
-    // The file dialog keeps its history and last folder in the user's
-    // settings for Qt programs and writes them whenever it closes. This
-    // program keeps nothing between runs: the user-scope settings of this
-    // process go to a place where no folder or file can ever be made, so they
-    // are neither read nor written.
-#if defined(Q_OS_UNIX)
-    const QString nowhere = QStringLiteral("/dev/null/qel-hs");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-#endif
-}
 
 QString DesktopSaveDialog::askSavePath(QWidget *parent, const QString &suggestedPath)
 {

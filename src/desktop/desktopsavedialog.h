@@ -4,11 +4,10 @@
 #include "savedialog.h"
 
 // The desktop's own file dialog, modal to the window it is for. It leaves
-// nothing behind: no history, no last folder.
+// nothing behind (no history, no last folder) once the process keeps no
+// user settings (ProcessSetup::keepNoUserSettings()).
 class DesktopSaveDialog final : public SaveDialog
 {
 public:
-    DesktopSaveDialog();
-
     QString askSavePath(QWidget *parent, const QString &suggestedPath) override;
 };

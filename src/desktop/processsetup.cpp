@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
+#include <QSettings>
 #include <QtGlobal>
 
 namespace ProcessSetup {
@@ -38,9 +39,20 @@ void limitEngineMemory()
     // a stuck page stops only its own view.
     setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
-               " --no-unsandboxed-zygote"
+                                             " --no-unsandboxed-zygote"
 #endif
     );
+}
+
+void keepNoUserSettings()
+{
+    // The user-scope settings of this process go to a place where no folder
+    // or file can ever be made, so they are neither read nor written.
+#if defined(Q_OS_UNIX)
+    const QString nowhere = QStringLiteral("/dev/null/qel-hs");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+#endif
 }
 
 void useSystemProxy()

@@ -11,6 +11,11 @@ void useSoftwareRendering();
 // Flags that keep the web engine's processes small (see the README).
 void limitEngineMemory();
 
+// The program keeps nothing between runs, but Qt's file dialog keeps its
+// history and last folder in the user's settings for Qt programs and writes
+// them whenever it closes: this process reads and writes no user settings.
+void keepNoUserSettings();
+
 // Web traffic follows the desktop's proxy settings, as the user's browser
 // does.
 void useSystemProxy();

@@ -2,7 +2,6 @@
 #include "programicon.h"
 
 #include <QDirIterator>
-#include <QGuiApplication>
 
 namespace ProgramIcon {
 
@@ -20,9 +19,9 @@ QIcon builtIn()
 
 } // namespace
 
-QIcon icon()
+QIcon icon(const QString &themeName)
 {
-    return QIcon::fromTheme(QGuiApplication::desktopFileName(), builtIn());
+    return QIcon::fromTheme(themeName, builtIn());
 }
 
 } // namespace ProgramIcon

@@ -5,9 +5,9 @@
 
 namespace ProgramIcon {
 
-// The program's icon: the one installed in the desktop's icon theme under the
-// desktop file's name, or, where none is installed (as when the program runs
-// from its build folder), the one built into the program.
-QIcon icon();
+// The program's icon: the one installed in the desktop's icon theme under
+// themeName (the application's id), or, where none is installed (as when the
+// program runs from its build folder), the one built into the program.
+QIcon icon(const QString &themeName);
 
 } // namespace ProgramIcon

@@ -35,15 +35,13 @@ QString endedWith(const QString &opener, int status)
 
 } // namespace
 
-QString ShellBrowserLauncher::opener(const QString &program)
+QString ShellBrowserLauncher::opener()
 {
 #if defined(Q_OS_WIN)
-    return program;
+    return QStringLiteral("explorer");
 #elif defined(Q_OS_MACOS)
-    Q_UNUSED(program);
     return QStringLiteral("open");
 #else
-    Q_UNUSED(program);
     return QStringLiteral("xdg-open");
 #endif
 }
@@ -56,10 +54,9 @@ ShellBrowserLauncher::~ShellBrowserLauncher()
         process->setParent(nullptr);
 }
 
-void ShellBrowserLauncher::open(const QString &program, const QString &address, QObject *context,
-                                const Failure &failed)
+void ShellBrowserLauncher::open(const QString &address, QObject *context, const Failure &failed)
 {
-    const QString name = opener(program);
+    const QString name = opener();
     if (QStandardPaths::findExecutable(name).isEmpty()) {
         failed(tr("the program %1 was not found").arg(name));
         return;

@@ -16,9 +16,8 @@ public:
     ShellBrowserLauncher() = default;
     ~ShellBrowserLauncher() override;
 
-    void open(const QString &program, const QString &address, QObject *context,
-              const Failure &failed) override;
+    void open(const QString &address, QObject *context, const Failure &failed) override;
 
-    // The program that actually runs for a command line naming program.
-    static QString opener(const QString &program);
+    // The program that opens the address.
+    static QString opener();
 };

@@ -31,13 +31,19 @@ QStringList WebEnginePluginLoader::defaultSearchDirs()
                                         QStringLiteral(QELHS_PLUGIN_RELATIVE_DIR))};
 }
 
-WebViewFactory *WebEnginePluginLoader::load(QString *error)
+bool WebEnginePluginLoader::load(QString *error)
 {
     if (!m_plugin && m_error.isEmpty())
         m_error = loadPlugin();
     if (!m_plugin && error)
         *error = m_error;
     return m_plugin;
+}
+
+WebView *WebEnginePluginLoader::createView(QWidget *parent)
+{
+    Q_ASSERT(m_plugin);
+    return m_plugin->createView(parent);
 }
 
 QString WebEnginePluginLoader::loadPlugin()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "webengineloader.h"
+#include "webengine.h"
 #include "webengineplugin.h"
 
 #include <QPluginLoader>
@@ -9,15 +9,17 @@
 
 #include <memory>
 
-// Loads the web engine plugin, once, from the first folder that has it.
-class WebEnginePluginLoader final : public WebEngineLoader
+// The web engine as the windows see it: the plugin, loaded once from the
+// first folder that has it, makes every view.
+class WebEnginePluginLoader final : public WebEngine
 {
 public:
     // searchDirs: the folders to look for the plugin in, in order.
     WebEnginePluginLoader(const QStringList &searchDirs, const WebViewServices &services);
     ~WebEnginePluginLoader() override;
 
-    WebViewFactory *load(QString *error) override;
+    bool load(QString *error) override;
+    WebView *createView(QWidget *parent) override;
 
     // Beside the program when run from the build tree, then the installed
     // plugin folder.

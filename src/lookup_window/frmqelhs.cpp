@@ -10,7 +10,7 @@
 #include "lookuplayout.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
-#include "webengineloader.h"
+#include "webengine.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
@@ -26,7 +26,10 @@ namespace {
 
 using FormLayout::named;
 
-constexpr quint16 enterKeyCode = 13;
+// Navy on the white that the name boxes were chosen for, in a dark colour
+// scheme too.
+const QColor nameBoxText(0x00, 0x00, 0x80);
+const QColor nameBoxBackground(0xff, 0xff, 0xff);
 
 QFont nameBoxFont()
 {
@@ -61,7 +64,7 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     setWindowTitle(Settings::title());
     // The lookup window alone carries the program's icon; the update window,
     // a tool window, has none.
-    setWindowIcon(ProgramIcon::icon());
+    setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
     buildControls();
     buildMenus();
     connectEvents();
@@ -83,11 +86,9 @@ void frmQelHS::buildControls()
 
     for (NameBox *box : {txtUsername, txtUsername2}) {
         box->setFont(nameBoxFont());
-        // Navy on the white that it was chosen for, in a dark colour scheme
-        // too.
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-        palette.setColor(QPalette::Base, QColor(0xff, 0xff, 0xff));
+        palette.setColor(QPalette::Text, nameBoxText);
+        palette.setColor(QPalette::Base, nameBoxBackground);
         box->setPalette(palette);
     }
     for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
@@ -207,7 +208,7 @@ void frmQelHS::txtUsername_Click()
 
 void frmQelHS::txtUsername_KeyPress(quint16 keyAscii)
 {
-    if (keyAscii == enterKeyCode)
+    if (keyAscii == NameBox::enterKeyCode)
         lookUp(txtUsername, wbHS);
 }
 
@@ -223,7 +224,7 @@ void frmQelHS::txtUsername2_Click()
 
 void frmQelHS::txtUsername2_KeyPress(quint16 keyAscii)
 {
-    if (keyAscii == enterKeyCode)
+    if (keyAscii == NameBox::enterKeyCode)
         lookUp(txtUsername2, wbc1);
 }
 
@@ -268,9 +269,9 @@ void frmQelHS::mnuExit_Click()
     QCoreApplication::exit(0);
 }
 
-void frmQelHS::openSite(const QString &program, const QString &address)
+void frmQelHS::openSite(const QString &address)
 {
-    m_platform.browser.open(program, address, this, [this, address](const QString &reason) {
+    m_platform.browser.open(address, this, [this, address](const QString &reason) {
         m_platform.messages.warn(this,
                                  tr("The site %1 could not be opened: %2").arg(address, reason));
     });
@@ -278,20 +279,20 @@ void frmQelHS::openSite(const QString &program, const QString &address)
 
 void frmQelHS::mnuValtrio_Click()
 {
-    openSite(QStringLiteral("explorer"), Settings::homePageAddress());
+    openSite(Settings::homePageAddress());
 }
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(QStringLiteral("explorer"), ServerAddress::site(Settings::serverHost()));
+    openSite(ServerAddress::site(Settings::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()
 {
-    openSite(QStringLiteral("explorer"), Settings::communitySiteAddress());
+    openSite(Settings::communitySiteAddress());
 }
 
 void frmQelHS::mnuGrimwarden_Click()
 {
-    openSite(QStringLiteral("Explorer"), Settings::fanSiteAddress());
+    openSite(Settings::fanSiteAddress());
 }

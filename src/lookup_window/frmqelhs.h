@@ -59,7 +59,7 @@ private:
     void clearPlaceholder(NameBox *nameBox);
     void toggleCompare();
     void setClientWidth(int width);
-    void openSite(const QString &program, const QString &address);
+    void openSite(const QString &address);
 
     const Platform m_platform;
     UpdateWindowInstance &m_updateWindow;

@@ -17,10 +17,8 @@ public:
 
     virtual ~BrowserLauncher() = default;
 
-    // program is the shell program the command line names ("explorer" or
-    // "Explorer"). failed runs with the reason when nothing could start,
-    // which may be before open() returns, or later, when the opener ends
-    // with a failure status; it runs only while context exists.
-    virtual void open(const QString &program, const QString &address, QObject *context,
-                      const Failure &failed) = 0;
+    // failed runs with the reason when nothing could start, which may be
+    // before open() returns, or later, when the opener ends with a failure
+    // status; it runs only while context exists.
+    virtual void open(const QString &address, QObject *context, const Failure &failed) = 0;
 };

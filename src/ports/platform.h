@@ -4,13 +4,13 @@
 class BrowserLauncher;
 class ErrorReporter;
 class Messages;
-class WebEngineLoader;
+class WebEngine;
 
 // What a window needs of the platform. main() hands the real adapters in;
 // tests hand in recording ones.
 struct Platform
 {
-    WebEngineLoader &webEngine;
+    WebEngine &webEngine;
     Messages &messages;
     BrowserLauncher &browser;
     ErrorReporter &errors;

@@ -4,6 +4,7 @@
 #include "config/serveraddress.h"
 #include "config/settings.h"
 #include "desktop/windowhints.h"
+#include "updatelayout.h"
 #include "widgets/commandbutton.h"
 #include "widgets/formlayout.h"
 #include "widgets/lineshape.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-using FormLayout::Kind;
 using FormLayout::named;
 
 const QColor darkBlue(0x00, 0x00, 0x40);
@@ -25,29 +25,6 @@ const QColor white(0xff, 0xff, 0xff);
 // The platform's label text on the white banner, as in the light colour
 // scheme that the banner was drawn for.
 const QColor bannerText(0x00, 0x00, 0x00);
-
-const std::vector<FormLayout::Row> &layoutRows()
-{
-    static const std::vector<FormLayout::Row> rows = {
-        {"cmdClose", Kind::CommandButton, QT_TRANSLATE_NOOP("frmUpdate", "Close"), 4200, 3600, 1215,
-         255, 4},
-        {"wb", Kind::WebView, nullptr, 120, 1440, 5295, 2055, 3},
-        {"cmdUpdate", Kind::CommandButton, QT_TRANSLATE_NOOP("frmUpdate", "Update"), 120, 3600,
-         1215, 255, 1},
-        // Its text names the program's version; the window sets it.
-        {"Label2", Kind::Label, nullptr, 120, 720, 5295, 255, 5},
-        // A line of no height; it is drawn one pixel thick.
-        {"Line1", Kind::Line, nullptr, 0, 1080, 5520, 15, -1},
-        {"Label6", Kind::Label, QT_TRANSLATE_NOOP("frmUpdate", "Updates:"), 120, 1200, 1455, 255,
-         2},
-        {"Label1", Kind::Label,
-         QT_TRANSLATE_NOOP("frmUpdate", "Thankyou for updating Valtrio Software this gives you "
-                                        "the most reliable version of our software."),
-         120, 120, 5295, 375, 0},
-        {"Shape1", Kind::Shape, nullptr, 0, 0, 5535, 615, -1},
-    };
-    return rows;
-}
 
 void paintLabel(QLabel *label, const QColor &background, const QColor &text,
                 Qt::Alignment alignment)
@@ -93,12 +70,12 @@ frmUpdate::frmUpdate(const Platform &platform)
 
 void frmUpdate::buildControls()
 {
-    // The client area's top-left corner at (510, 630) twips on the screen.
-    setGeometry(Twips::toPixels(510), Twips::toPixels(630), Twips::toPixels(5535),
-                Twips::toPixels(3960));
+    setGeometry(Twips::toPixels(UpdateLayout::leftTwips), Twips::toPixels(UpdateLayout::topTwips),
+                Twips::toPixels(UpdateLayout::clientWidthTwips),
+                Twips::toPixels(UpdateLayout::clientHeightTwips));
     setFixedSize(size());
 
-    FormLayout::apply(layoutRows(), this, staticMetaObject.className());
+    FormLayout::apply(UpdateLayout::controls(), this, staticMetaObject.className());
     Label2->setText(tr("You'r Version is: %1").arg(Settings::version()));
 
     paintLabel(Label1, white, bannerText, Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "downloadmanager.h"
 #include "enginerequirements.h"
 #include "enginewebview.h"
+#include "rendererstartwatch.h"
 
 #include <QDir>
 #include <QWebEngineProfile>
@@ -57,6 +58,7 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     m_downloads = new DownloadManager(services.saveDialog);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
+    m_rendererStarts = new RendererStartWatch(services.errors, this);
     return true;
 }
 
@@ -65,5 +67,6 @@ WebView *EngineWebViewFactory::createView(QWidget *parent)
     Q_ASSERT(m_services);
     auto *view = new EngineWebView(m_profile, *m_services, parent);
     m_downloads->addView(view);
+    m_rendererStarts->watch(view->page());
     return view;
 }

@@ -9,6 +9,7 @@
 
 class DownloadManager;
 class QWebEngineProfile;
+class RendererStartWatch;
 
 // The plugin's root object: one off-the-record profile for every view, so
 // that nothing of a run is written to disk, and the downloads of all views
@@ -30,4 +31,5 @@ private:
     std::optional<WebViewServices> m_services;
     QWebEngineProfile *m_profile = nullptr;
     DownloadManager *m_downloads = nullptr;
+    RendererStartWatch *m_rendererStarts = nullptr;
 };

@@ -69,11 +69,10 @@ void GuardedPage::openInBrowser(const QUrl &url)
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         return;
     const QString address = url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
-    m_browser.open(
-        QStringLiteral("explorer"), address, this, [this, address](const QString &error) {
-            auto *viewWidget = qobject_cast<QWidget *>(parent());
-            m_messages.warn(
-                viewWidget ? viewWidget->window() : nullptr,
-                tr("The page %1 could not be opened in the browser: %2").arg(address, error));
-        });
+    m_browser.open(address, this, [this, address](const QString &error) {
+        auto *viewWidget = qobject_cast<QWidget *>(parent());
+        m_messages.warn(
+            viewWidget ? viewWidget->window() : nullptr,
+            tr("The page %1 could not be opened in the browser: %2").arg(address, error));
+    });
 }

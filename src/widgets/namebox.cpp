@@ -24,7 +24,7 @@ void NameBox::mouseReleaseEvent(QMouseEvent *event)
 void NameBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Q_EMIT keyPressed(13);
+        Q_EMIT keyPressed(enterKeyCode);
     else if (!event->text().isEmpty())
         Q_EMIT keyPressed(event->text().at(0).unicode());
     QLineEdit::keyPressEvent(event);

@@ -12,10 +12,13 @@ class NameBox : public QLineEdit
 public:
     explicit NameBox(QWidget *parent = nullptr);
 
+    // The character code that keyPressed() gives for Enter and Return.
+    static constexpr quint16 enterKeyCode = 13;
+
 Q_SIGNALS:
     void clicked();
 
-    // keyAscii is the key's 16-bit character code (13 for Enter).
+    // keyAscii is the key's 16-bit character code (enterKeyCode for Enter).
     void keyPressed(quint16 keyAscii);
 
 protected:

@@ -2,14 +2,13 @@
 #include "webviewhost.h"
 
 #include "errorreporter.h"
-#include "webengineloader.h"
+#include "webengine.h"
 #include "webview.h"
-#include "webviewfactory.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
-WebViewHost::WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent)
+WebViewHost::WebViewHost(WebEngine &engine, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
     , m_errors(errors)
@@ -24,12 +23,11 @@ bool WebViewHost::createView()
     if (m_view)
         return true;
     QString error;
-    WebViewFactory *factory = m_engine.load(&error);
-    if (!factory) {
+    if (!m_engine.load(&error)) {
         m_errors.raise(error);
         return false;
     }
-    m_view = factory->createView(this);
+    m_view = m_engine.createView(this);
     QWidget *widget = m_view->widget();
     // A view made before its window is on screen comes into view just after
     // the window does (see the README).

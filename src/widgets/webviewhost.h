@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class ErrorReporter;
-class WebEngineLoader;
+class WebEngine;
 class WebView;
 
 // The place of an embedded web view in a window's layout; the view itself is
@@ -15,7 +15,7 @@ class WebViewHost : public QWidget
     Q_OBJECT
 
 public:
-    WebViewHost(WebEngineLoader &engine, ErrorReporter &errors, QWidget *parent);
+    WebViewHost(WebEngine &engine, ErrorReporter &errors, QWidget *parent);
 
     // Makes the view now. Returns false, after reporting, when it cannot.
     bool createView();
@@ -29,7 +29,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    WebEngineLoader &m_engine;
+    WebEngine &m_engine;
     ErrorReporter &m_errors;
     WebView *m_view = nullptr;
 };

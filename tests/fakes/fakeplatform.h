@@ -8,9 +8,8 @@
 #include "messages.h"
 #include "platform.h"
 #include "savedialog.h"
-#include "webengineloader.h"
+#include "webengine.h"
 #include "webview.h"
-#include "webviewfactory.h"
 
 #include <QList>
 #include <QPair>
@@ -49,15 +48,15 @@ private:
     const std::function<void(QWidget *)> &m_onNavigate;
 };
 
-// The engine and its factory in one: loads at once, or fails with failure.
-class RecordingWebViews : public WebEngineLoader, public WebViewFactory
+// The engine: loads at once, or fails with failure.
+class RecordingWebViews : public WebEngine
 {
 public:
-    WebViewFactory *load(QString *error) override
+    bool load(QString *error) override
     {
         if (!failure.isEmpty() && error)
             *error = failure;
-        return failure.isEmpty() ? this : nullptr;
+        return failure.isEmpty();
     }
 
     WebView *createView(QWidget *parent) override
@@ -96,15 +95,15 @@ public:
 class RecordingBrowserLauncher : public BrowserLauncher
 {
 public:
-    void open(const QString &program, const QString &address, QObject *,
-              const Failure &failed) override
+    void open(const QString &address, QObject *, const Failure &failed) override
     {
-        started.append({program, address});
+        started << address;
         if (!failure.isEmpty())
             failed(failure);
     }
 
-    QList<QPair<QString, QString>> started;
+    // The addresses opened, in order.
+    QStringList started;
     QString failure;
 };
 

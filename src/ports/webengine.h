@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QString;
+class QWidget;
+class WebView;
+
+// The web engine behind every embedded web view. It is brought up on first
+// need, which can take a while.
+class WebEngine
+{
+public:
+    virtual ~WebEngine() = default;
+
+    // Brings the engine up the first time; false, with the reason, when it
+    // cannot be had. Later calls answer the same.
+    virtual bool load(QString *error) = 0;
+
+    // Makes a view inside parent, once load() has succeeded.
+    virtual WebView *createView(QWidget *parent) = 0;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "widgets/formlayout.h"
+
+#include <vector>
+
+// The update window's controls and sizes.
+namespace UpdateLayout {
+
+// The window's table, its texts in the frmUpdate translation context.
+const std::vector<FormLayout::Row> &controls();
+
+// The client area's top-left corner on the screen and its size, in twips.
+constexpr int leftTwips = 510;
+constexpr int topTwips = 630;
+constexpr int clientWidthTwips = 5535;
+constexpr int clientHeightTwips = 3960;
+
+} // namespace UpdateLayout

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "rendererstarts.h"
+
+#include <QObject>
+#include <QWebEnginePage>
+
+class ErrorReporter;
+
+// Watches the renderers of every view's page and reports a helper program
+// that cannot run them (see RendererStarts) as a failure the program cannot
+// go on from.
+class RendererStartWatch : public QObject
+{
+public:
+    RendererStartWatch(ErrorReporter &errors, QObject *parent);
+
+    void watch(QWebEnginePage *page);
+
+private:
+    void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+
+    ErrorReporter &m_errors;
+    RendererStarts m_starts;
+};

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The rule that tells a helper program that cannot run from a page that
+// crashes: renderers that end before any page has loaded are reported, once;
+// after a page has loaded, the views recover theirs.
+
+#include "rendererstarts.h"
+
+#include <QTest>
+
+using Ending = RendererStarts::Ending;
+
+Q_DECLARE_METATYPE(Ending)
+
+class TestRendererStarts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldReportOnlyRenderersThatCannotStart_data();
+    void shouldReportOnlyRenderersThatCannotStart();
+    void shouldSayHowTheRendererEnded_data();
+    void shouldSayHowTheRendererEnded();
+};
+
+void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart_data()
+{
+    // Each event in order: L for a page that loaded, else how a renderer
+    // ended (A abnormally, C crashed, K killed, N normally, U with a status
+    // Qt has no name for); and after which event the report comes, -1 for
+    // none.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("reportedAfter");
+
+    QTest::newRow("helper ends at once") << "AA" << 1;
+    QTest::newRow("renderer cannot be started (Qt 6.4)") << "UU" << 1;
+    QTest::newRow("helper crashes at once") << "CA" << 1;
+    QTest::newRow("reported once, while the views keep trying") << "AAAAUU" << 1;
+    QTest::newRow("one renderer lost before the first page") << "AL" << -1;
+    QTest::newRow("renderers killed before the first page") << "KKK" << -1;
+    QTest::newRow("renderers that end normally") << "NNN" << -1;
+    QTest::newRow("killed ones do not count") << "AKA" << 2;
+    QTest::newRow("crashes after a page loaded") << "LCCCC" << -1;
+    QTest::newRow("renderers killed after a page loaded") << "LKKKK" << -1;
+    QTest::newRow("one failure, a page, then more") << "ALAAA" << -1;
+}
+
+void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart()
+{
+    QFETCH(QString, events);
+    QFETCH(int, reportedAfter);
+
+    RendererStarts starts;
+    QList<int> reports;
+    for (int i = 0; i < events.size(); ++i) {
+        switch (events.at(i).toLatin1()) {
+        case 'L':
+            starts.pageLoaded();
+            break;
+        case 'A':
+            if (starts.helperCannotRun(Ending::Abnormal))
+                reports << i;
+            break;
+        case 'C':
+            if (starts.helperCannotRun(Ending::Crashed))
+                reports << i;
+            break;
+        case 'K':
+            if (starts.helperCannotRun(Ending::Killed))
+                reports << i;
+            break;
+        case 'N':
+            if (starts.helperCannotRun(Ending::Normal))
+                reports << i;
+            break;
+        case 'U':
+            if (starts.helperCannotRun(Ending::Unnamed))
+                reports << i;
+            break;
+        default:
+            QFAIL("no such event");
+        }
+    }
+    QCOMPARE(reports, reportedAfter < 0 ? QList<int>() : QList<int>{reportedAfter});
+}
+
+void TestRendererStarts::shouldSayHowTheRendererEnded_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("exit status") << Ending::Abnormal << 1 << "it ended at once with status 1";
+#if defined(Q_OS_UNIX)
+    QTest::newRow("exit status as waitpid() gives it")
+        << Ending::Abnormal << (3 << 8) << "it ended at once with status 3";
+    QTest::newRow("could not be started (Qt 6.8)")
+        << Ending::Abnormal << 1002 << "the engine could not start it (error 1002)";
+#endif
+    QTest::newRow("could not be started (Qt 6.4)")
+        << Ending::Unnamed << 1002 << "the engine could not start it (error 1002)";
+    QTest::newRow("crashed") << Ending::Crashed << 11 << "it crashed at once";
+}
+
+void TestRendererStarts::shouldSayHowTheRendererEnded()
+{
+    QFETCH(Ending, ending);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    QCOMPARE(RendererStarts::howItEnded(ending, exitCode), said);
+}
+
+QTEST_GUILESS_MAIN(TestRendererStarts)
+#include "tst_rendererstarts.moc"
