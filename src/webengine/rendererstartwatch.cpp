@@ -3,16 +3,10 @@
 
 #include "errorreporter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RendererStartWatch", text);
-}
 
 // The helper program that the engine runs: the one its variable names, or
 // the one installed with Qt.
