@@ -81,17 +81,23 @@ program_windows() {
     xdotool search --all --onlyvisible --pid "$1" --name "${2:-$LOOKUP_TITLE}" 2>/dev/null
 }
 
+# The first visible window of the process PID with the program's title whose
+# window type is TYPE (NORMAL, DIALOG, ...), other than the window EXCEPT.
+program_window_of_type() {
+    local id
+    for id in $(program_windows "$1"); do
+        [[ "$id" == "${3:-}" ]] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$2" &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+
 # The lookup window of the process PID: its normal window that is not the
 # credit message MESSAGE (a report of a failure has the same title, but is a
 # dialog).
 lookup_window() {
-    local id
-    for id in $(program_windows "$1"); do
-        [[ "$id" == "$2" ]] && continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
-            { echo "$id"; return 0; }
-    done
-    return 1
+    program_window_of_type "$1" NORMAL "$2"
 }
 
 # Dismisses the credit message of the process PID with Enter, as it has the
@@ -142,13 +148,7 @@ click_control() {
 # The visible dialog of the process PID with the program's title that is not
 # the window EXCEPT: a message box of the program's.
 program_dialog() {
-    local id
-    for id in $(program_windows "$1"); do
-        [[ "$id" == "${2:-}" ]] && continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
-            { echo "$id"; return 0; }
-    done
-    return 1
+    program_window_of_type "$1" DIALOG "${2:-}"
 }
 
 # Checks that the program PID, whose standard error goes to the file ERRORS,
