@@ -117,7 +117,7 @@ echo "PASS: the cancelled save dialog left nothing behind, and the lookup window
 # The rest downloads, slowly: 4 MiB at some 200 KiB/s.
 kill "$SITE_PID"
 wait "$SITE_PID" 2>/dev/null || true
-start_sample_site_with "$sample_site" "$site_log" --throttle 8192:40
+start_sample_site "$sample_site" "$site_log" --throttle 8192:40
 mkdir "$downloads"
 
 # 2. Both windows closed while the download runs.

@@ -39,25 +39,6 @@ use_empty_home "$work"
 unset DBUS_SESSION_BUS_ADDRESS
 start_sample_site "$sample_site" "$site_log"
 
-# Chooses File > Exit in the lookup window WINDOW of the process PID.
-choose_exit() {
-    lookup_geometry "$1"
-    xdotool mousemove --sync $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
-    wait_for program_menu "$2" || fail "the File menu did not open"
-    # Compare, Update, Exit.
-    xdotool key Down Down Down Return
-}
-
-# The open drop-down menu of the process PID.
-program_menu() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$1" --class '' 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
-            return 0
-    done
-    return 1
-}
-
 # The processes that the program started and that still run, one id a line.
 left_running() {
     still_running "$started"
@@ -88,7 +69,7 @@ run_once() {
     [[ -n "$started" ]] || fail "no process of the engine's was found while the program ran"
 
     case "$1" in
-        exit) choose_exit "$WINDOW" "$program_pid" ;;
+        exit) choose_file_menu_item "$WINDOW" 3 ;;
         close) xdotool windowactivate --sync "$WINDOW" key alt+F4 ;;
     esac
     wait_for_end "$program_pid" || fail "the program did not end ($1)"

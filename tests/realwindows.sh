@@ -24,19 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Opens the File menu of the lookup window WINDOW by a click on its title and
-# chooses its ITEM-th item (1 is Compare) from the keyboard.
-choose_file_item() {
-    lookup_geometry "$1"
-    xdotool windowactivate --sync "$1"
-    # Not --sync: the pointer may already be there, and no motion would come.
-    xdotool mousemove $((WINDOW_X + 12)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
-    wait_for bash -c "xdotool search --onlyvisible --pid $program_pid --class qel-hs | grep -qv '^$1\$'"
-    local i
-    for ((i = 0; i < $2; ++i)); do xdotool key Down; done
-    xdotool key Return
-}
-
 has_property() {
     xprop -id "$1" "$2" 2>/dev/null | grep -qv 'not found'
 }
@@ -65,7 +52,7 @@ open_lookup_window "$program_pid"
 
 has_property "$WINDOW" _NET_WM_ICON || fail "the lookup window has no icon"
 
-choose_file_item "$WINDOW" 2
+choose_file_menu_item "$WINDOW" 2
 wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update showed no window"
 update="$(program_windows "$program_pid" "$UPDATE_TITLE" | head -1)"
 
@@ -87,7 +74,7 @@ xdotool windowminimize --sync "$update"
 wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Iconic'" ||
     fail "the update window did not minimise: $(wm_state "$update")"
 
-choose_file_item "$WINDOW" 2
+choose_file_menu_item "$WINDOW" 2
 wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Normal'" ||
     fail "File > Update left the update window $(wm_state "$update")"
 wait_for bash -c "xwininfo -id $update | grep -q 'Map State: IsViewable'" ||
@@ -97,7 +84,7 @@ wait_for bash -c "xwininfo -id $update | grep -q 'Map State: IsViewable'" ||
     fail "File > Update made another update window"
 wait_for is_active "$update" || fail "File > Update left the update window inactive"
 
-choose_file_item "$WINDOW" 3
+choose_file_menu_item "$WINDOW" 3
 wait_for_end "$program_pid" || fail "File > Exit did not end the program"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=""

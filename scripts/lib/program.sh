@@ -51,17 +51,19 @@ use_empty_home() {
 
 # Starts the sample site SAMPLE_SITE on a free port, writing each request it
 # gets to LOG, and sends the web traffic of programs started from here on to
-# it. Sets SITE_PID.
+# it; the site's own options, such as --throttle BYTES:MS, may follow LOG.
+# Sets SITE_PID and SITE_PORT.
 start_sample_site() {
+    local site="$1" log="$2"
+    shift 2
     # Emptied here first: a site started again with the same LOG could
     # otherwise be read from the last one's line before it opens the file.
-    : >"$2"
-    "$1" --port 0 --log >"$2" &
+    : >"$log"
+    "$site" --port 0 --log "$@" >"$log" &
     SITE_PID=$!
-    wait_for grep -q '^listening on' "$2" || fail "the sample site did not start"
-    local port
-    port="$(sed -n 's/^listening on //p' "$2")"
-    export http_proxy="http://127.0.0.1:$port" no_proxy=""
+    wait_for grep -q '^listening on' "$log" || fail "the sample site did not start"
+    SITE_PORT="$(sed -n 's/^listening on //p' "$log")"
+    export http_proxy="http://127.0.0.1:$SITE_PORT" no_proxy=""
 }
 
 # Waits up to 30 s for the process PID to end; false if it is still running.
@@ -79,17 +81,23 @@ program_windows() {
     xdotool search --all --onlyvisible --pid "$1" --name "${2:-$LOOKUP_TITLE}" 2>/dev/null
 }
 
+# The first visible window of the process PID with the program's title whose
+# window type is TYPE (NORMAL, DIALOG, ...), other than the window EXCEPT.
+program_window_of_type() {
+    local id
+    for id in $(program_windows "$1"); do
+        [[ "$id" == "${3:-}" ]] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$2" &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+
 # The lookup window of the process PID: its normal window that is not the
 # credit message MESSAGE (a report of a failure has the same title, but is a
 # dialog).
 lookup_window() {
-    local id
-    for id in $(program_windows "$1"); do
-        [[ "$id" == "$2" ]] && continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
-            { echo "$id"; return 0; }
-    done
-    return 1
+    program_window_of_type "$1" NORMAL "$2"
 }
 
 # Dismisses the credit message of the process PID with Enter, as it has the
@@ -140,13 +148,7 @@ click_control() {
 # The visible dialog of the process PID with the program's title that is not
 # the window EXCEPT: a message box of the program's.
 program_dialog() {
-    local id
-    for id in $(program_windows "$1"); do
-        [[ "$id" == "${2:-}" ]] && continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
-            { echo "$id"; return 0; }
-    done
-    return 1
+    program_window_of_type "$1" DIALOG "${2:-}"
 }
 
 # Checks that the program PID, whose standard error goes to the file ERRORS,
@@ -206,27 +208,31 @@ still_running() {
     return 0
 }
 
-# start_sample_site with the site's own options after LOG, such as
-# --throttle BYTES:MS. Sets SITE_PID.
-start_sample_site_with() {
-    local site="$1" log="$2"
-    shift 2
-    : >"$log"
-    "$site" --port 0 --log "$@" >"$log" &
-    SITE_PID=$!
-    wait_for grep -q '^listening on' "$log" || fail "the sample site did not start"
-    local port
-    port="$(sed -n 's/^listening on //p' "$log")"
-    export http_proxy="http://127.0.0.1:$port" no_proxy=""
+# The open pop-up menu of the process PID, if there is one: its visible
+# window that the window manager does not manage. Qt marks a menu's window as
+# a drop-down menu only the first time it shows.
+program_menu() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --class '' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+            { echo "$id"; return 0; }
+    done
+    return 1
 }
 
-# Chooses the item at POSITION (1 for the first) of the File menu of the
-# lookup window WINDOW. No caption has an access key, so the menu is clicked
-# open at the menu bar's left and the item reached with the arrow keys.
+# Chooses the item at POSITION (1 for the first: Compare, Update, Exit) of the
+# File menu of the lookup window WINDOW. No caption has an access key, so the
+# menu is clicked open at the menu bar's left and, once it shows, the item is
+# reached with the arrow keys. Needs layout.env loaded.
 choose_file_menu_item() {
+    local pid
+    pid="$(xdotool getwindowpid "$1")" || fail "the window $1 names no process"
+    xdotool windowactivate --sync "$1"
     lookup_geometry "$1"
-    xdotool mousemove --sync $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    # Not --sync: the pointer may already be there, and no motion would come.
+    xdotool mousemove $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
+    wait_for program_menu "$pid" || fail "the File menu did not open"
     local keys=() i
     for ((i = 1; i <= $2; ++i)); do keys+=(Down); done
-    xdotool key --delay 100 "${keys[@]}" Return
+    xdotool key "${keys[@]}" Return
 }

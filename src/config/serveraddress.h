@@ -14,7 +14,8 @@ QString site(const QString &host);
 QString lookupPrefix(const QString &host);
 
 // The high-score page for a player: the name goes as a percent-encoded
-// query value, exactly as typed (see the README).
+// query value, exactly as typed (see docs/design/lookups-and-links.md, "The
+// lookup address").
 QString lookup(const QString &host, const QString &name);
 
 QString updateNotes(const QString &host);

@@ -7,7 +7,8 @@
 #include <chrono>
 
 // Stops the text cursor blinking once keyboard and mouse have been left alone
-// for a while, so that an idle program draws nothing (see the README).
+// for a while, so that an idle program draws nothing (see
+// docs/design/start-and-end.md, "Idle").
 class CursorBlinkTimeout : public QObject
 {
 public:

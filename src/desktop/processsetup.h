@@ -8,7 +8,8 @@ namespace ProcessSetup {
 // Software rendering for the web views, with no shader cache written to disk.
 void useSoftwareRendering();
 
-// Flags that keep the web engine's processes small (see the README).
+// Flags that keep the web engine's processes small (see
+// docs/design/web-engine.md, "Memory and the process model").
 void limitEngineMemory();
 
 // The program keeps nothing between runs, but Qt's file dialog keeps its

@@ -9,7 +9,8 @@ constexpr int collapsedOuterTwips = 3975;
 constexpr int expandedOuterTwips = 7800;
 
 // The client area's width in pixels for a frame of frameWidth pixels (both
-// sides), kept between the panel edges the widths mean (see the README).
+// sides), kept between the panel edges the widths mean (see
+// docs/design/frames-and-colours.md, "The compare toggle").
 int clientWidth(bool expanded, int frameWidth);
 
 } // namespace CompareWidth

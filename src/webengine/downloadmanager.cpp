@@ -78,7 +78,8 @@ bool moveIntoPlace(const QString &from, const QString &to, QString *error)
 }
 
 // Why an interrupted download stopped; a reason Qt WebEngine has no name for
-// is told by how far the transfer got (see the README).
+// is told by how far the transfer got (see docs/design/downloads.md,
+// "Interruption reasons").
 QString interruptionReason(const QWebEngineDownloadRequest *request)
 {
     const QWebEngineDownloadRequest::DownloadInterruptReason reason = request->interruptReason();
@@ -259,7 +260,8 @@ DownloadManager::Download *DownloadManager::ongoing(quint32 id) const
 void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 {
     // A download the engine starts over comes as a new request for the same
-    // download, which keeps its destination and window (see the README).
+    // download, which keeps its destination and window (see
+    // docs/design/downloads.md, "Restarts and interruptions").
     if (Download *download = ongoing(request->id())) {
         follow(download, request);
         return;

@@ -16,8 +16,8 @@ class EngineWebView;
 class SaveDialog;
 
 // Every download that the user starts in a view, saved under a partial name
-// until it is complete and never opened or run (see the README). A download
-// the page started by itself is refused.
+// until it is complete and never opened or run (see docs/design/downloads.md).
+// A download the page started by itself is refused.
 class DownloadManager : public QObject
 {
     Q_OBJECT

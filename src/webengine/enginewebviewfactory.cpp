@@ -48,7 +48,8 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     QWebEngineSettings *settings = m_profile->settings();
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
     // A page opens a window only on a click, and the engine hands no address
-    // of a scheme it does not know to the desktop (see the README).
+    // of a scheme it does not know to the desktop (see docs/design/web-engine.md,
+    // "The profile").
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     // The engine makes its download folder when it looks for a name in it,

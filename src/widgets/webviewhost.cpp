@@ -30,7 +30,7 @@ bool WebViewHost::createView()
     m_view = m_engine.createView(this);
     QWidget *widget = m_view->widget();
     // A view made before its window is on screen comes into view just after
-    // the window does (see the README).
+    // the window does (see docs/design/web-engine.md, "Views").
     if (!window()->isVisible())
         widget->hide();
     layout()->addWidget(widget);
