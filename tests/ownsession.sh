@@ -18,6 +18,8 @@ cleanup() {
     rm -rf "$session"
 }
 trap cleanup EXIT
+# Ended from outside (a timeout), the display goes too.
+trap 'exit 143' TERM INT HUP
 
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
