@@ -12,7 +12,7 @@ start_display() {
         local tries=0
         # Two scripts that start at once can pick the same number: the display
         # is this one's once its server holds the display's lock.
-        until [[ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" == "$XVFB_PID" ]] &&
+        until [[ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" == "$XVFB_PID" ]] &&
             xdpyinfo -display ":$n" >/dev/null 2>&1; do
             if ! kill -0 "$XVFB_PID" 2>/dev/null || (( ++tries > 100 )); then
                 kill "$XVFB_PID" 2>/dev/null || true
