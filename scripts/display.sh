@@ -10,8 +10,12 @@ start_display() {
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         local tries=0
-        until xdpyinfo -display ":$n" >/dev/null 2>&1; do
+        # Two scripts that start at once can pick the same number: the display
+        # is this one's once its server holds the display's lock.
+        until [[ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" == "$XVFB_PID" ]] &&
+            xdpyinfo -display ":$n" >/dev/null 2>&1; do
             if ! kill -0 "$XVFB_PID" 2>/dev/null || (( ++tries > 100 )); then
+                kill "$XVFB_PID" 2>/dev/null || true
                 XVFB_PID=""
                 continue 2
             fi

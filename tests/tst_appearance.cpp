@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 
 #include <cmath>
@@ -64,6 +65,59 @@ QList<QRgb> frameOf(const QImage &image)
 QImage imageOf(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The update window's background, as laid out.
+const QColor darkBlue(0x00, 0x00, 0x40);
+
+// The pixels that a button's caption covers, as drawn: those in which the
+// button with its caption differs from the same button without one.
+QRect captionInk(QPushButton *button)
+{
+    const QString text = button->text();
+    const QImage drawn = imageOf(button);
+    button->setText(QString());
+    const QImage bare = imageOf(button);
+    button->setText(text);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != bare.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The size of the pixels that the caption of button covers in font where
+// nothing cuts it off: on a plain button larger by four lines each way.
+QSize uncutInkSize(const QPushButton *button, const QFont &font)
+{
+    QWidget window;
+    auto *plain = new QPushButton(button->text(), &window);
+    plain->setFont(font);
+    const int line = QFontMetrics(font, button).height();
+    // Grown by the same even amount both ways, so the caption's centre moves
+    // by whole pixels and its letters are drawn alike.
+    plain->setGeometry(QRect(QPoint(0, 0), button->size() + QSize(4 * line, 4 * line)));
+    return captionInk(plain).size();
+}
+
+QString describe(const QString &name, const QRect &ink, const QRect &room)
+{
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1: caption at %2 in room %3").arg(name, text(ink), text(room));
+}
+
+// The room inside a button's frame where the style draws its caption.
+QRect captionRoomOf(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 }
 
 // The same kind of control as control, alone on a window of the platform's
@@ -136,7 +190,7 @@ void TestAppearance::shouldDrawButtonFramesAsThePlatformDoes_data()
     for (const char *name : {"cmdGet2", "cmdCompare", "cmdGet"})
         QTest::newRow(name) << name << SystemColors::menuText();
     for (const char *name : {"cmdUpdate", "cmdClose"})
-        QTest::newRow(name) << name << frmUpdate::backgroundColor();
+        QTest::newRow(name) << name << darkBlue;
 }
 
 void TestAppearance::shouldDrawButtonFramesAsThePlatformDoes()
@@ -182,11 +236,11 @@ void TestAppearance::shouldPaintTheBackgroundsBehindTheControls()
     // Between the top row and the view, and left of the version text.
     const QImage client = imageOf(m_window->centralWidget());
     QCOMPARE(QColor(client.pixel(4, 29)), SystemColors::menuText());
-    QCOMPARE(QColor(imageOf(update).pixel(3, 56)), frmUpdate::backgroundColor());
+    QCOMPARE(QColor(imageOf(update).pixel(3, 56)), darkBlue);
     // The colours are the areas' own, not their palettes'.
     QVERIFY(m_window->centralWidget()->palette().color(QPalette::Window) !=
             SystemColors::menuText());
-    QVERIFY(update->palette().color(QPalette::Window) != frmUpdate::backgroundColor());
+    QVERIFY(update->palette().color(QPalette::Window) != darkBlue);
 }
 
 void TestAppearance::shouldKeepFixedColoursReadableInADarkScheme()
@@ -229,7 +283,7 @@ void TestAppearance::shouldKeepTheSystemColourOfTheLookupWindowInADarkScheme()
 void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton_data()
 {
     QTest::addColumn<qreal>("pointSize");
-    for (qreal size : {9.0, 10.0, 11.0, 12.0})
+    for (qreal size : {9.0, 10.0, 11.0, 12.0, 14.0})
         QTest::addRow("%g pt", size) << size;
 }
 
@@ -242,21 +296,43 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
     rebuildWindows();
     activateLookupWindow();
     openUpdateWindow();
+    // No button has the focus, whose frame is drawn inside the button.
+    control("wbHS")->setFocus();
+    control("wb")->setFocus();
 
     auto check = [&](CommandButton *button, const QRect &place) {
         const QString name = button->objectName() + QLatin1Char(' ') + button->text();
-        const QFont caption = button->captionFont();
-        QVERIFY2(QFontMetrics(caption, button).horizontalAdvance(button->text()) <=
-                     button->captionRoom(),
+        QTRY_VERIFY2(!button->hasFocus(), qPrintable(name));
+        // The room lies inside the frame, so what keeps inside it keeps clear
+        // of the frame.
+        const QRect room = captionRoomOf(button);
+        QVERIFY2(QRect(QPoint(1, 1), button->size() - QSize(2, 2)).contains(room),
                  qPrintable(name));
-        // Only a caption that does not fit at the platform's font is made
-        // smaller, and the button keeps that font.
+        // Every letter whole and clear of the frame: the caption draws inside
+        // the room, and as much of it as where nothing cuts it off.
+        const QRect ink = captionInk(button);
+        const QString where = describe(name, ink, room);
+        QVERIFY2(room.contains(ink), qPrintable(where));
+        const QSize uncut = uncutInkSize(button, button->captionFont());
+        QVERIFY2(ink.size() == uncut, qPrintable(QStringLiteral("%1, uncut %2x%3")
+                                                     .arg(where)
+                                                     .arg(uncut.width())
+                                                     .arg(uncut.height())));
+        // The button keeps the desktop's font and its place.
         QCOMPARE(button->font().pointSizeF(), pointSize);
-        if (QFontMetrics(font, button).horizontalAdvance(button->text()) <= button->captionRoom())
-            QCOMPARE(caption.pointSizeF(), pointSize);
-        else
-            QVERIFY2(caption.pointSizeF() < pointSize, qPrintable(name));
         QCOMPARE(button->geometry(), place);
+        // Only a caption that does not fit at the desktop's font is made
+        // smaller: a plain button of that size and font shows whether it does.
+        QWidget window;
+        auto *plain = new QPushButton(button->text(), &window);
+        plain->setFont(font);
+        plain->setGeometry(QRect(QPoint(0, 0), button->size()));
+        const QRect plainInk = captionInk(plain);
+        const qreal drawnSize = button->captionFont().pointSizeF();
+        if (plainInk.size() != uncutInkSize(button, font))
+            QVERIFY2(drawnSize < pointSize, qPrintable(name));
+        else if (room.adjusted(1, 1, -1, -1).contains(plainInk))
+            QCOMPARE(drawnSize, pointSize);
     };
     QHash<QString, QRect> places;
     for (const QString &name : buttons())
@@ -266,21 +342,22 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
         check(control<CommandButton>(qPrintable(name)), places.value(name));
     // "Hide" in place of "Compare".
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
+    control("wbHS")->setFocus();
     QCOMPARE(control<CommandButton>("cmdCompare")->text(), QStringLiteral("Hide"));
     check(control<CommandButton>("cmdCompare"), places.value(QStringLiteral("cmdCompare")));
 }
 
 void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
 {
-    // At 12 pt "Compare" is wider than its button.
+    // At 14 pt no caption fits the height of its button.
     QFont font = m_font;
-    font.setPointSizeF(12);
+    font.setPointSizeF(14);
     QApplication::setFont(font);
     rebuildWindows();
     activateLookupWindow();
     control("wbHS")->setFocus();
     auto *compare = control<CommandButton>("cmdCompare");
-    QVERIFY(compare->captionFont().pointSizeF() < 12);
+    QVERIFY(compare->captionFont().pointSizeF() < 14);
 
     QWidget window;
     auto *plain = new QPushButton(compare->text(), &window);

@@ -34,13 +34,15 @@ private:
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_edit = nullptr;
     QLineEdit *m_other = nullptr;
-    int m_platformFlashTime = 0;
+    int m_desktopFlashTime = 0;
 };
 
 void TestCursorBlink::init()
 {
-    m_platformFlashTime = flashTime();
-    QVERIFY2(m_platformFlashTime > 0, "the platform does not blink the cursor");
+    // A desktop that blinks the cursor, whether or not this one does.
+    m_desktopFlashTime = 1000;
+    QGuiApplication::styleHints()->setCursorFlashTime(m_desktopFlashTime);
+    QCOMPARE(flashTime(), m_desktopFlashTime);
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
     m_edit = new QLineEdit(m_window.get());
@@ -56,13 +58,13 @@ void TestCursorBlink::init()
 void TestCursorBlink::cleanup()
 {
     m_window.reset();
-    QGuiApplication::styleHints()->setCursorFlashTime(m_platformFlashTime);
+    QGuiApplication::styleHints()->setCursorFlashTime(m_desktopFlashTime);
 }
 
 void TestCursorBlink::shouldStopBlinkingOnceLeftAlone()
 {
     const CursorBlinkTimeout timeout(50ms);
-    QCOMPARE(flashTime(), m_platformFlashTime);
+    QCOMPARE(flashTime(), m_desktopFlashTime);
 
     QTRY_COMPARE(flashTime(), 0);
     QVERIFY(m_edit->hasFocus());
@@ -101,7 +103,7 @@ void TestCursorBlink::shouldBlinkAgainOnInput()
         QApplication::sendEvent(m_window.get(), &activate);
     }
 
-    QCOMPARE(flashTime(), m_platformFlashTime);
+    QCOMPARE(flashTime(), m_desktopFlashTime);
     // And rests again once left alone.
     QTRY_COMPARE(flashTime(), 0);
 }
@@ -154,7 +156,7 @@ void TestCursorBlink::shouldGiveTheFlashTimeBackWhenItGoes()
         const CursorBlinkTimeout timeout(50ms);
         QTRY_COMPARE(flashTime(), 0);
     }
-    QCOMPARE(flashTime(), m_platformFlashTime);
+    QCOMPARE(flashTime(), m_desktopFlashTime);
 }
 
 QELHS_TEST_MAIN(TestCursorBlink)

@@ -10,7 +10,7 @@
 #include "windowtest.h"
 
 #include <QClipboard>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -200,8 +200,13 @@ void TestLookupWindow::shouldDrawNameBoxesInNavyTypewriter()
         QCOMPARE(font.pointSizeF(), 9.75);
         QCOMPARE(font.weight(), QFont::DemiBold);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-        // Where the face is missing, a fixed-pitch one stands in.
-        QVERIFY(QFontInfo(font).fixedPitch());
+        // Where the face is missing, one whose letters are all one width
+        // stands in: narrow and wide letters advance alike as drawn. (Some
+        // such faces are not marked fixed-pitch, so the mark says nothing.)
+        const QFontMetricsF metrics(font, box);
+        for (const QChar letter : QStringLiteral("lmW.0"))
+            QCOMPARE(metrics.horizontalAdvance(letter),
+                     metrics.horizontalAdvance(QLatin1Char('i')));
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
         // On the white it was chosen for, whatever the colour scheme.
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xff, 0xff, 0xff));

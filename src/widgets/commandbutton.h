@@ -3,10 +3,11 @@
 
 #include <QPushButton>
 
-// A push button of a fixed size whose caption always fits: where the caption
-// is wider than the button at the button's font, it is drawn in that font
-// made smaller in half-point steps until it fits. The button itself keeps its
-// place, size and font.
+// A push button of a fixed size whose caption always fits: where the caption's
+// letters, as the style places them, would reach past the room inside the
+// button's frame, in width or in height, it is drawn in that font made smaller
+// in half-point steps until they fit. The button itself keeps its place, size
+// and font.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -17,9 +18,12 @@ public:
     // The font that the caption is drawn in.
     QFont captionFont() const;
 
-    // The width that the caption has inside the button's frame.
-    int captionRoom() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The last answer of captionFont() and what it was worked out for, as
+    // every repaint asks again.
+    mutable QString m_fittedFor;
+    mutable QFont m_fitted;
 };
