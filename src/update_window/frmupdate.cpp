@@ -94,8 +94,8 @@ frmUpdate::frmUpdate(const Platform &platform)
 void frmUpdate::buildControls()
 {
     // The client area's top-left corner at (510, 630) twips on the screen.
-    setGeometry(Twips::toPixels(510), Twips::toPixels(630), Twips::toPixels(5535),
-                Twips::toPixels(3960));
+    setGeometry(Twips::toPixels(510), Twips::toPixels(630), Twips::toPixels(widthTwips),
+                Twips::toPixels(heightTwips));
     setFixedSize(size());
 
     FormLayout::apply(layoutRows(), this, staticMetaObject.className());

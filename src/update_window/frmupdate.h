@@ -30,6 +30,10 @@ public:
     // into the palette, so that the buttons keep the platform's colours.
     static QColor backgroundColor();
 
+    // The window's fixed size in twips.
+    static constexpr int widthTwips = 5535;
+    static constexpr int heightTwips = 3960;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
