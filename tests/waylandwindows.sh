@@ -54,6 +54,17 @@ if [[ $(id -u) -eq 0 ]]; then
     done
 fi
 
+# For a normal user the web engine's sandbox lives in a user namespace. Where
+# the system lets the user make none (in a chroot, or where user namespaces
+# are turned off), the engine would not start; the test then says so and
+# runs it without its sandbox.
+engine_settings=()
+if ! reason="$("${run_as[@]}" unshare --user true 2>&1)"; then
+    echo "note: the test user can make no user namespace here (${reason:-no reason given}):" \
+        "the web engine runs without its sandbox" >&2
+    engine_settings=(QTWEBENGINE_DISABLE_SANDBOX=1)
+fi
+
 work="$(mktemp -d)"
 # The test user goes through it to its own folders.
 chmod 755 "$work"
@@ -65,6 +76,12 @@ chmod 700 "$work/home" "$work/sway-home" "$runtime"
 [[ ${#run_as[@]} -eq 0 ]] || chown "$user:" "$work/home" "$work/sway-home" "$runtime" "$shots"
 
 cleanup() {
+    local status=$?
+    # What the screen showed when the test failed goes with the screenshots.
+    if [[ $status -ne 0 && -n "${QELHS_SCREENSHOT_DIR:-}" && -n "${WAYLAND_DISPLAY:-}" ]]; then
+        mkdir -p "$QELHS_SCREENSHOT_DIR"
+        in_session grim "$shots/failure.png" && cp "$shots/failure.png" "$QELHS_SCREENSHOT_DIR/" || true
+    fi
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${keyboard_pid:-}" ]] && kill "$keyboard_pid" 2>/dev/null || true
     [[ -n "${POINTER_PID:-}" ]] && kill "$POINTER_PID" 2>/dev/null || true
@@ -217,6 +234,22 @@ wait_for_view() {
     done
 }
 
+# Waits until the program's view titled TITLE stays where it is and as big
+# as it is from one look at sway's tree to the next, a tenth of a second
+# later (sway places a new window once its size is known, and may move it
+# again as it grows), and leaves the VIEW_ variables set.
+settled_view() {
+    local tries=0 last="" now
+    while :; do
+        find_view "$1" || return 1
+        now="$VIEW_X $VIEW_Y $VIEW_WIDTH $VIEW_HEIGHT"
+        [[ "$now" == "$last" ]] && return 0
+        (( ++tries > 300 )) && return 1
+        last="$now"
+        sleep 0.1
+    done
+}
+
 screenshot() {
     in_session grim "$shots/$1.png" || fail "grim could not take a screenshot"
     if [[ -n "${QELHS_SCREENSHOT_DIR:-}" ]]; then
@@ -226,9 +259,10 @@ screenshot() {
 }
 
 # The place in the lookup window's client area X, Y as a place on the
-# screen, for the pointer; needs the lookup window's view found last.
+# screen, for the pointer, where the lookup window is now.
 client_place() {
-    echo "$((lookup_x + $1)) $((lookup_y + menu_bar_height + $2))"
+    settled_view "$title" || fail "the lookup window is gone"
+    echo "$((VIEW_X + $1)) $((VIEW_Y + menu_bar_height + $2))"
 }
 
 # Clicks the middle of the lookup window's control NAME (txtUsername,
@@ -242,7 +276,7 @@ click_control() {
 # Chooses the item at POSITION (1 for Compare) of the File menu: the menu is
 # clicked open at the menu bar's left, the item reached with the arrow keys.
 choose_file_item() {
-    pointer click "$((lookup_x + 12))" "$((lookup_y + menu_bar_height / 2))"
+    pointer click $(client_place 12 $((-menu_bar_height / 2)))
     local args=() i
     for ((i = 0; i < $1; ++i)); do args+=(-k Down); done
     # The keys come after the click on the same connection, and Qt gives
@@ -260,14 +294,16 @@ update_title="[ :: Update Valtrio Software :: ]"
 app_id="example.valtrio.QelHighScoreLookup"
 
 session
-"${SESSION[@]}" HOME="$work/home" "$program" >"$PROGRAM_LOG" 2>&1 9>&- &
+"${SESSION[@]}" HOME="$work/home" "${engine_settings[@]}" "$program" >"$PROGRAM_LOG" 2>&1 9>&- &
 program_pid=$!
 
 # The credit message, first and alone.
 wait_for_view "$title" true || fail "no credit message within 30 s"
+settled_view "$title" || fail "the credit message went away"
 [[ "$(view_count)" -eq 1 ]] || fail "the credit message is not alone:"$'\n'"$(views_of "$program_pid")"
 [[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the credit message's app_id is '$VIEW_APP_ID'"
 [[ "$VIEW_FLOATING" == floating ]] || fail "the credit message is tiled, not floating"
+[[ "$VIEW_WIDTH" -ne "$LOOKUP_CLIENT_WIDTH" ]] || fail "the lookup window came up before the credit message"
 message_width="$VIEW_WIDTH"
 # The engine comes up while the message is shown; the message stays alone.
 engine_helpers() {
@@ -284,7 +320,9 @@ sandboxed_renderer() {
     done
     return 1
 }
-wait_for sandboxed_renderer || fail "no page renderer runs in the web engine's sandbox"
+if [[ ${#engine_settings[@]} -eq 0 ]]; then
+    wait_for sandboxed_renderer || fail "no page renderer runs in the web engine's sandbox"
+fi
 screenshot 1-credit-message
 wait_for_view "$title" '[[ $VIEW_FOCUSED == focused ]]' || fail "the credit message has no focus"
 keys -k Return
@@ -293,6 +331,7 @@ keys -k Return
 # has no parent only when its least and greatest sizes are the same.
 wait_for_view "$title" '[[ $VIEW_WIDTH != "$message_width" ]]' ||
     fail "no lookup window within 30 s after the credit message"
+settled_view "$title" || fail "the lookup window went away"
 [[ "$(view_count)" -eq 1 ]] || fail "more than the lookup window:"$'\n'"$(views_of "$program_pid")"
 [[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the lookup window's app_id is '$VIEW_APP_ID'"
 [[ "$VIEW_FLOATING" == floating ]] || fail "the lookup window is tiled, not floating"
@@ -302,8 +341,6 @@ menu_bar_height=$((VIEW_HEIGHT - LOOKUP_CLIENT_HEIGHT))
 ((menu_bar_height > 0 && menu_bar_height < 100)) ||
     fail "the lookup window is $VIEW_HEIGHT px high, for a client area of $LOOKUP_CLIENT_HEIGHT"
 lookup_height="$VIEW_HEIGHT"
-lookup_x="$VIEW_X"
-lookup_y="$VIEW_Y"
 
 # A lookup in the left panel: a click clears the placeholder, Enter looks up.
 click_control txtUsername
@@ -316,8 +353,6 @@ click_control cmdCompare
 wait_for_view "$title" '[[ $VIEW_WIDTH -ge $LOOKUP_EXPANDED_MIN_WIDTH ]]' ||
     fail "Compare left the client area $VIEW_WIDTH px wide, not at least $LOOKUP_EXPANDED_MIN_WIDTH"
 [[ "$VIEW_HEIGHT" -eq "$lookup_height" ]] || fail "Compare changed the window's height to $VIEW_HEIGHT"
-lookup_x="$VIEW_X"
-lookup_y="$VIEW_Y"
 click_control txtUsername2
 keys "Grimbold" -k Return
 wait_for site_asked_for 'peakboardpg.php?name=Grimbold' || fail "the lookup on the right did not reach the site"
@@ -329,12 +364,11 @@ wait_for_view "$title" '[[ $VIEW_WIDTH -le $LOOKUP_WBC1_LEFT ]]' ||
     fail "Hide left the client area $VIEW_WIDTH px wide, over the compare panel at $LOOKUP_WBC1_LEFT"
 ((VIEW_WIDTH >= LOOKUP_WBHS_LEFT + LOOKUP_WBHS_WIDTH)) ||
     fail "Hide cut off the left panel: the client area is $VIEW_WIDTH px wide"
-lookup_x="$VIEW_X"
-lookup_y="$VIEW_Y"
 
 # File > Update: the update window at its size, with its notes.
 choose_file_item 2
-wait_for_view "$update_title" true || fail "File > Update showed no window"
+wait_for_view "$update_title" true && settled_view "$update_title" ||
+    fail "File > Update showed no window"
 [[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the update window's app_id is '$VIEW_APP_ID'"
 [[ "$VIEW_FLOATING" == floating ]] || fail "the update window is tiled, not floating"
 [[ "$VIEW_WIDTH" -eq "$UPDATE_WIDTH" && "$VIEW_HEIGHT" -eq "$UPDATE_HEIGHT" ]] ||
