@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the real program as a Wayland client of sway, headless, and drives it
-# through the compositor as a user would: keys through a virtual keyboard
-# (wtype), clicks through a virtual pointer (POINTER, a small client of the
-# test's own); what is on screen comes from sway's tree and grim. Checks that
+# through the compositor as a user would: keys and clicks through a virtual
+# keyboard and a virtual pointer (INPUT, a small client of the test's own);
+# what is on screen comes from sway's tree and grim. Checks that
 # the credit message comes first and alone, under the desktop file's name;
 # that the lookup window floats at its fixed size; that Compare brings the
 # compare panel wholly into view and Hide takes it wholly out; that a lookup
@@ -15,11 +15,11 @@
 # user of its own, which it makes if needed, with the web engine's sandbox on
 # as on a user's machine. With QELHS_SCREENSHOT_DIR set, the screenshots are
 # kept there.
-# Usage: waylandwindows.sh PROGRAM SAMPLE_SITE LAYOUT_ENV POINTER
+# Usage: waylandwindows.sh PROGRAM SAMPLE_SITE LAYOUT_ENV INPUT
 set -euo pipefail
 program="$1"
 sample_site="$2"
-pointer_tool="$4"
+input_tool="$4"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
 load_env "$3"
@@ -28,10 +28,10 @@ skip() {
     echo "SKIP: $*"
     exit 77
 }
-for tool in sway swaymsg wtype grim python3 setpriv; do
+for tool in sway swaymsg grim python3 setpriv unshare; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup test installs it)"
 done
-[[ -x "$pointer_tool" ]] || skip "the virtual pointer was not built (libwayland-dev, wayland-protocols)"
+[[ -x "$input_tool" ]] || skip "the virtual keyboard and pointer were not built (libwayland-dev)"
 
 user=qelhs-wayland
 run_as=()
@@ -48,7 +48,7 @@ if [[ $(id -u) -eq 0 ]]; then
     done
     run_as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups --)
     session_uid="$(id -u "$user")"
-    for file in "$program" "$sample_site" "$pointer_tool"; do
+    for file in "$program" "$sample_site" "$input_tool"; do
         "${run_as[@]}" test -x "$file" ||
             fail "the user $user cannot run $file: the build folder must be readable and executable for all"
     done
@@ -77,14 +77,15 @@ chmod 700 "$work/home" "$work/sway-home" "$runtime"
 
 cleanup() {
     local status=$?
-    # What the screen showed when the test failed goes with the screenshots.
-    if [[ $status -ne 0 && -n "${QELHS_SCREENSHOT_DIR:-}" && -n "${WAYLAND_DISPLAY:-}" ]]; then
-        mkdir -p "$QELHS_SCREENSHOT_DIR"
-        in_session grim "$shots/failure.png" && cp "$shots/failure.png" "$QELHS_SCREENSHOT_DIR/" || true
+    # What the screen showed when the test failed is kept with the
+    # screenshots, or else in the folder the test runs in.
+    if [[ $status -ne 0 && $status -ne 77 && -n "${WAYLAND_DISPLAY:-}" ]]; then
+        mkdir -p "${QELHS_SCREENSHOT_DIR:-.}"
+        in_session grim "$shots/failure.png" 2>/dev/null &&
+            cp "$shots/failure.png" "${QELHS_SCREENSHOT_DIR:-.}/waylandwindows-failure.png" 2>/dev/null || true
     fi
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "${keyboard_pid:-}" ]] && kill "$keyboard_pid" 2>/dev/null || true
-    [[ -n "${POINTER_PID:-}" ]] && kill "$POINTER_PID" 2>/dev/null || true
+    [[ -n "${INPUT_PID:-}" ]] && kill "$INPUT_PID" 2>/dev/null || true
     [[ -n "${sway_pid:-}" ]] && kill "$sway_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -95,8 +96,7 @@ trap cleanup EXIT
 # The command line that runs a command as the test user in the session's
 # environment only, as SESSION: the runtime folder, the compositor once it
 # is up, a locale, the web traffic's proxy; more variables (HOME) go before
-# the command as NAME=VALUE. A command run from it goes without the
-# keyboard's input (descriptor 9), so that only this shell holds it open.
+# the command as NAME=VALUE.
 session() {
     SESSION=("${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
         XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway)
@@ -106,7 +106,7 @@ session() {
 
 in_session() {
     session
-    "${SESSION[@]}" "$@" 9>&-
+    "${SESSION[@]}" "$@"
 }
 
 # The compositor's own settings: one output of a known size, no bar, no X
@@ -143,10 +143,12 @@ tree() {
     in_session swaymsg -r -t "$1" | python3 -c "$2" "${@:3}"
 }
 
-# The seat's capabilities: 1 for a pointer, 2 for a keyboard.
+# The seat has the capabilities CAPABILITIES: 1 for a pointer, 2 for a
+# keyboard, 3 for both.
 has_capability() {
     tree get_seats 'import json, sys
-sys.exit(0 if any(s["capabilities"] & int(sys.argv[1]) for s in json.load(sys.stdin)) else 1)' "$1"
+want = int(sys.argv[1])
+sys.exit(0 if any(s["capabilities"] & want == want for s in json.load(sys.stdin)) else 1)' "$1"
 }
 
 # The size of the layout, which the pointer's absolute motion spans.
@@ -156,35 +158,23 @@ print(o["rect"]["width"], o["rect"]["height"])') || fail "sway has no output"
 [[ "$screen_width $screen_height" == "1280 1024" ]] ||
     fail "the output is ${screen_width}x$screen_height, not as configured"
 
-# One keyboard for the whole run: a wtype that types what comes on its
-# input, which is kept open and never written to. A seat that gains its
-# keyboard only when the keys come loses them; the wtype runs below each
-# bring one more keyboard to a seat that has one.
-mkfifo "$work/keyboard"
+# One keyboard and one pointer for the whole run, from a client of the
+# test's own: a seat that gains its keyboard only when the keys come loses
+# them, and clients left without a keyboard between keys lose its keymap.
 session
-"${SESSION[@]}" wtype - <"$work/keyboard" &
-keyboard_pid=$!
-exec 9>"$work/keyboard"
-wait_for has_capability 2 || fail "the seat got no keyboard"
+coproc INPUT { exec "${SESSION[@]}" "$input_tool" "$screen_width" "$screen_height" 2>&1; }
+read -r -t 30 reply <&"${INPUT[0]}" && [[ "$reply" == ready ]] ||
+    fail "the virtual keyboard and pointer did not start: ${reply:-no answer}"
+wait_for has_capability 3 || fail "the seat got no keyboard or no pointer"
 
-session
-coproc POINTER { exec "${SESSION[@]}" "$pointer_tool" "$screen_width" "$screen_height" 2>&1 9>&-; }
-read -r -t 30 reply <&"${POINTER[0]}" && [[ "$reply" == ready ]] ||
-    fail "the virtual pointer did not start: ${reply:-no answer}"
-wait_for has_capability 1 || fail "the seat got no pointer"
-
-# Sends one command to the virtual pointer and waits for the compositor to
-# have taken it.
-pointer() {
-    echo "$*" >&"${POINTER[1]}"
+# Sends one command to the virtual keyboard and pointer (see
+# tests/wayland/virtualinput.c) and waits for the compositor to have taken
+# it: click X Y, type TEXT, key NAME.
+input() {
+    echo "$*" >&"${INPUT[1]}"
     local answer=""
-    read -r -t 30 answer <&"${POINTER[0]}" && [[ "$answer" == ok ]] ||
-        fail "the virtual pointer did not take '$*': ${answer:-no answer}"
-}
-
-# Types the keys with wtype: text, or -k KEY for a named key.
-keys() {
-    in_session wtype "$@" || fail "wtype could not type: $*"
+    read -r -t 30 answer <&"${INPUT[0]}" && [[ "$answer" == ok ]] ||
+        fail "the virtual keyboard and pointer did not take '$*': ${answer:-no answer}"
 }
 
 # The views of the process PID, one a line, tab-separated: app_id, title,
@@ -270,18 +260,18 @@ client_place() {
 click_control() {
     local key="LOOKUP_${1^^}"
     local left="${key}_LEFT" top="${key}_TOP" width="${key}_WIDTH" height="${key}_HEIGHT"
-    pointer click $(client_place $((${!left} + ${!width} / 2)) $((${!top} + ${!height} / 2)))
+    input click $(client_place $((${!left} + ${!width} / 2)) $((${!top} + ${!height} / 2)))
 }
 
 # Chooses the item at POSITION (1 for Compare) of the File menu: the menu is
 # clicked open at the menu bar's left, the item reached with the arrow keys.
 choose_file_item() {
-    pointer click $(client_place 12 $((-menu_bar_height / 2)))
-    local args=() i
-    for ((i = 0; i < $1; ++i)); do args+=(-k Down); done
+    input click $(client_place 12 $((-menu_bar_height / 2)))
     # The keys come after the click on the same connection, and Qt gives
     # them to the menu that the click opened.
-    keys "${args[@]}" -k Return
+    local i
+    for ((i = 0; i < $1; ++i)); do input key Down; done
+    input key Return
 }
 
 # The site's log holds a request for the address ending in ENDING.
@@ -294,7 +284,7 @@ update_title="[ :: Update Valtrio Software :: ]"
 app_id="example.valtrio.QelHighScoreLookup"
 
 session
-"${SESSION[@]}" HOME="$work/home" "${engine_settings[@]}" "$program" >"$PROGRAM_LOG" 2>&1 9>&- &
+"${SESSION[@]}" HOME="$work/home" "${engine_settings[@]}" "$program" >"$PROGRAM_LOG" 2>&1 &
 program_pid=$!
 
 # The credit message, first and alone.
@@ -325,7 +315,7 @@ if [[ ${#engine_settings[@]} -eq 0 ]]; then
 fi
 screenshot 1-credit-message
 wait_for_view "$title" '[[ $VIEW_FOCUSED == focused ]]' || fail "the credit message has no focus"
-keys -k Return
+input key Return
 
 # The lookup window, floating at its fixed size. sway floats a window that
 # has no parent only when its least and greatest sizes are the same.
@@ -344,7 +334,8 @@ lookup_height="$VIEW_HEIGHT"
 
 # A lookup in the left panel: a click clears the placeholder, Enter looks up.
 click_control txtUsername
-keys "Ann Lee" -k Return
+input type Ann Lee
+input key Return
 wait_for site_asked_for 'peakboardpg.php?name=Ann%20Lee' || fail "the lookup on the left did not reach the site"
 screenshot 2-lookup
 
@@ -354,7 +345,8 @@ wait_for_view "$title" '[[ $VIEW_WIDTH -ge $LOOKUP_EXPANDED_MIN_WIDTH ]]' ||
     fail "Compare left the client area $VIEW_WIDTH px wide, not at least $LOOKUP_EXPANDED_MIN_WIDTH"
 [[ "$VIEW_HEIGHT" -eq "$lookup_height" ]] || fail "Compare changed the window's height to $VIEW_HEIGHT"
 click_control txtUsername2
-keys "Grimbold" -k Return
+input type Grimbold
+input key Return
 wait_for site_asked_for 'peakboardpg.php?name=Grimbold' || fail "the lookup on the right did not reach the site"
 screenshot 3-compare
 
