@@ -35,7 +35,6 @@ done
 
 user=qelhs-wayland
 run_as=()
-session_uid="$(id -u)"
 if [[ $(id -u) -eq 0 ]]; then
     # Made once and kept; useradd locks the user database, so a test run at
     # the same time elsewhere either makes the user or finds it made.
@@ -47,7 +46,6 @@ if [[ $(id -u) -eq 0 ]]; then
         id -u "$user" >/dev/null 2>&1 || sleep 0.1
     done
     run_as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups --)
-    session_uid="$(id -u "$user")"
     for file in "$program" "$sample_site" "$input_tool"; do
         "${run_as[@]}" test -x "$file" ||
             fail "the user $user cannot run $file: the build folder must be readable and executable for all"
@@ -304,9 +302,11 @@ wait_for engine_helpers || fail "the web engine did not start while the credit m
 # The sandbox is on, as on a user's machine: the pages' renderers run under
 # a system-call filter.
 sandboxed_renderer() {
-    local pid
-    for pid in $(pgrep -u "$session_uid" -f -- '--type=renderer'); do
-        grep -qx $'Seccomp:\t2' "/proc/$pid/status" 2>/dev/null && return 0
+    local line pid
+    for line in $(descendants "$program_pid"); do
+        pid="${line%%:*}"
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--type=renderer' &&
+            grep -qx $'Seccomp:\t2' "/proc/$pid/status" 2>/dev/null && return 0
     done
     return 1
 }
