@@ -246,11 +246,11 @@ screenshot() {
     fi
 }
 
-# The place in the lookup window's client area X, Y as a place on the
-# screen, for the pointer, where the lookup window is now.
-client_place() {
+# Clicks the place X, Y of the lookup window's client area, where the
+# lookup window is now.
+click_client() {
     settled_view "$title" || fail "the lookup window is gone"
-    echo "$((VIEW_X + $1)) $((VIEW_Y + menu_bar_height + $2))"
+    input click "$((VIEW_X + $1))" "$((VIEW_Y + menu_bar_height + $2))"
 }
 
 # Clicks the middle of the lookup window's control NAME (txtUsername,
@@ -258,13 +258,13 @@ client_place() {
 click_control() {
     local key="LOOKUP_${1^^}"
     local left="${key}_LEFT" top="${key}_TOP" width="${key}_WIDTH" height="${key}_HEIGHT"
-    input click $(client_place $((${!left} + ${!width} / 2)) $((${!top} + ${!height} / 2)))
+    click_client $((${!left} + ${!width} / 2)) $((${!top} + ${!height} / 2))
 }
 
 # Chooses the item at POSITION (1 for Compare) of the File menu: the menu is
 # clicked open at the menu bar's left, the item reached with the arrow keys.
 choose_file_item() {
-    input click $(client_place 12 $((-menu_bar_height / 2)))
+    click_client 12 $((-menu_bar_height / 2))
     # The keys come after the click on the same connection, and Qt gives
     # them to the menu that the click opened.
     local i
@@ -272,7 +272,7 @@ choose_file_item() {
     input key Return
 }
 
-# The site's log holds a request for the address ending in ENDING.
+# The site's log holds a request whose address contains TEXT.
 site_asked_for() {
     grep -qF -- "$1" "$site_log"
 }
