@@ -4,6 +4,7 @@
 // Usage: qelhs-layout-env OUTPUT
 
 #include "lookup_window/lookuplayout.h"
+#include "update_window/updatelayout.h"
 #include "widgets/formlayout.h"
 #include "widgets/twips.h"
 
@@ -50,6 +51,9 @@ int main(int argc, char **argv)
     // The client area is at least this wide while the compare panel is in view.
     const QRect comparePanel = pixelRect("wbc1");
     out << "LOOKUP_EXPANDED_MIN_WIDTH=" << comparePanel.x() + comparePanel.width() << '\n';
+    // The update window's fixed size.
+    out << "UPDATE_WIDTH=" << Twips::toPixels(UpdateLayout::clientWidthTwips) << '\n';
+    out << "UPDATE_HEIGHT=" << Twips::toPixels(UpdateLayout::clientHeightTwips) << '\n';
     out.flush();
 
     QFile file(QString::fromLocal8Bit(argv[1]));

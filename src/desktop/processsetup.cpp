@@ -28,6 +28,9 @@ void useSoftwareRendering()
     setDefault("QT_QUICK_BACKEND", "software");
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     setDefault("QT_XCB_GL_INTEGRATION", "none");
+    // On Wayland Qt still brings up Mesa's EGL, which would keep a shader
+    // cache in the user's cache folder.
+    setDefault("MESA_SHADER_CACHE_DISABLE", "true");
 #endif
 }
 
