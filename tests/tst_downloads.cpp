@@ -8,6 +8,7 @@
 #include "config/serveraddress.h"
 #include "desktop/processsetup.h"
 #include "enginefixture.h"
+#include "safefilenamecases.h"
 #include "widgets/webviewhost.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -117,6 +120,9 @@ private Q_SLOTS:
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
     void shouldOfferADownloadTheUserClicked();
+    void shouldRefuseTheUpdateNotesDownloadingThemselves();
+    void shouldSaveUnderALongName();
+    void shouldLetGoOfEveryDownloadThatEnded();
     void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
     void shouldTellHowTheDownloadEnded_data();
     void shouldTellHowTheDownloadEnded();
@@ -184,32 +190,19 @@ void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder_data()
     QTest::addColumn<QString>("disposition");
     QTest::addColumn<QString>("extension");
 
-    const QString home = homeFolder->path();
-    QTest::newRow("climbing to autostart")
+    // Every name of the names' own table, as the server's extended form of
+    // the header sends it, and two in the plain form.
+    for (const SafeFileNameCases::Case &row : SafeFileNameCases::all()) {
+        QTest::newRow(row.name) << QStringLiteral("attachment; filename*=UTF-8''") +
+                                       QString::fromLatin1(QUrl::toPercentEncoding(row.suggested))
+                                << SafeFileNameCases::extensionOf(row.offered);
+    }
+    QTest::newRow("plain form, climbing to autostart")
         << QStringLiteral("attachment; filename=\"../.config/autostart/Peakboard.desktop\"")
         << QStringLiteral(".desktop");
-    QTest::newRow("climbing far") << QStringLiteral("attachment; filename=\"../../../x.sh\"")
-                                  << QStringLiteral(".sh");
-    QTest::newRow("the home folder's .bashrc")
-        << QStringLiteral("attachment; filename=\"%1/.bashrc\"").arg(home) << QString();
-    QTest::newRow("RFC 5987 climbing")
-        << QStringLiteral("attachment; filename*=UTF-8''..%2F..%2Fx.sh") << QStringLiteral(".sh");
-    QTest::newRow("backslashes") << QStringLiteral("attachment; filename=\"..\\..\\x.bat\"")
-                                 << QStringLiteral(".bat");
-    QTest::newRow("bare ..") << QStringLiteral("attachment; filename=\"..\"") << QString();
-    QTest::newRow("only dots") << QStringLiteral("attachment; filename=\"...\"") << QString();
-    QTest::newRow("empty") << QStringLiteral("attachment; filename=\"\"") << QString();
-    QTest::newRow("hidden") << QStringLiteral("attachment; filename=\".hidden.exe\"")
-                            << QStringLiteral(".exe");
-    QTest::newRow("control characters")
-        << QStringLiteral("attachment; filename*=UTF-8''a%01b%1B%5B31mc%7F%20d.exe")
-        << QStringLiteral(".exe");
-    QTest::newRow("right-to-left override")
-        << QStringLiteral("attachment; filename*=UTF-8''Peak%E2%80%AEtxt.exe")
-        << QStringLiteral(".exe");
-    QTest::newRow("direction marks and isolates")
-        << QStringLiteral("attachment; filename*=UTF-8''%E2%80%8Ea%E2%81%A6b%E2%80%8F.exe")
-        << QStringLiteral(".exe");
+    QTest::newRow("plain form, the home folder's .bashrc")
+        << QStringLiteral("attachment; filename=\"%1/.bashrc\"").arg(homeFolder->path())
+        << QString();
 }
 
 void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder()
@@ -242,7 +235,8 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself_data()
 {
     QTest::addColumn<QString>("address");
 
-    for (const char *how : {"clicks", "location", "refresh", "blob", "data"})
+    // "self": the page downloads its own address, which the view was sent to.
+    for (const char *how : {"clicks", "location", "refresh", "blob", "data", "self"})
         QTest::newRow(how) << siteAddress(SampleSite::unaskedDownloadPath(),
                                           QStringLiteral("how=") + QLatin1String(how));
     QTest::newRow("redirect") << siteAddress(SampleSite::redirectToDownloadPath());
@@ -290,6 +284,96 @@ void TestDownloads::shouldOfferADownloadTheUserClicked()
     QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
                               QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);
     QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()
+{
+    m_site.setDownloadingItself(SampleSite::updateNotesPath(), true);
+    m_updateWindow->show();
+    QWebEngineView *view = engineViewIn(m_updateWindow->window(), "wb");
+    QVERIFY(view);
+
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        30000);
+    QCOMPARE(view->title(), QStringLiteral("Update notes"));
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    m_site.setDownloadingItself(SampleSite::updateNotesPath(), false);
+    // The Update button's download is still the user's.
+    pressUpdate();
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+}
+
+void TestDownloads::shouldSaveUnderALongName()
+{
+    // 250 bytes: too long for the partial name if it were kept whole there.
+    const QString name = QString(246, QLatin1Char('p')) + QStringLiteral(".exe");
+    const QString destination = QDir(downloadFolder()).filePath(name);
+    m_saveDialog.answer = destination;
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("cd"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(
+                           QStringLiteral("attachment; filename=\"%1\"").arg(name))));
+    m_host->navigate(
+        siteAddress(SampleSite::namedDownloadPath(), query.toString(QUrl::FullyEncoded)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{destination}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+    QWidget *window = downloadWindows().constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Saved %1").arg(name), 60000);
+    QFile saved(destination);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == SampleSite::downloadBytes());
+    // The window fits on the screen; the name shows shortened in its middle
+    // and whole in the tooltip, and the whole message shows.
+    QVERIFY2(window->frameGeometry().width() <= window->screen()->availableGeometry().width(),
+             qPrintable(QString::number(window->frameGeometry().width())));
+    auto *file = window->findChild<QLabel *>(QStringLiteral("downloadFile"));
+    QVERIFY(file);
+    QCOMPARE(file->toolTip(), QDir::toNativeSeparators(destination));
+    QVERIFY2(file->text().contains(QChar(0x2026)), qPrintable(file->text()));
+    QVERIFY(file->fontMetrics().horizontalAdvance(file->text()) <= file->width());
+    auto *status = window->findChild<QLabel *>(QStringLiteral("downloadStatus"));
+    QCOMPARE(status->text(),
+             QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(destination)));
+    QTRY_VERIFY_WITH_TIMEOUT(status->height() >= status->heightForWidth(status->width()), 10000);
+    QVERIFY(status->geometry().right() < window->width());
+    QVERIFY(status->geometry().bottom() < window->height());
+}
+
+void TestDownloads::shouldLetGoOfEveryDownloadThatEnded()
+{
+    // Saved, cut off and cancelled downloads, each window closed once it has
+    // told how the download ended.
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QWebEngineProfile *profile = view->page()->profile();
+    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = destination;
+    for (int i = 0; i < 6; ++i) {
+        m_site.setCutOff(SampleSite::downloadPath(), i % 3 == 1 ? 100000 : -1);
+        m_site.setThrottle(i % 3 == 2 ? 16 * 1024 : 0, i % 3 == 2 ? 40 : 0);
+        m_saveDialog.suggested.clear();
+        m_host->navigate(siteAddress(SampleSite::downloadPath()));
+        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        QWidget *window = downloadWindows().constFirst();
+        QCOMPARE(profile->findChildren<QObject *>(QStringLiteral("downloadJob")).size(), 1);
+        if (i % 3 == 2)
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
+                              Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->windowTitle().startsWith(QLatin1String("Downloading")),
+                                 60000);
+        QPointer<QWidget> closing = window;
+        QVERIFY(window->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!closing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            profile->findChildren<QObject *>(QStringLiteral("downloadJob")).isEmpty(), 10000);
+    }
+    QVERIFY(QFileInfo::exists(destination));
 }
 
 void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
