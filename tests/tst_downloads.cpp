@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +90,15 @@ void makeLeftOverPartialFiles()
         touch(path);
 }
 
+bool runsAsRoot()
+{
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
 bool isPlainName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
@@ -128,6 +138,8 @@ private Q_SLOTS:
     void shouldTellHowTheDownloadEnded();
     void shouldCancelWhenTheWindowCloses();
     void shouldNotMakeAFolderThatWentAway();
+    void shouldShowHowFarAFailedWriteGot_data();
+    void shouldShowHowFarAFailedWriteGot();
     void shouldSaveThePageWithoutMakingTheDownloadFolder_data();
     void shouldSaveThePageWithoutMakingTheDownloadFolder();
 
@@ -137,6 +149,8 @@ private:
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
 
     QStringList m_entriesBefore;
+    // A file system this test mounted, to unmount after it.
+    QString m_mounted;
 };
 
 void TestDownloads::initTestCase()
@@ -161,6 +175,13 @@ void TestDownloads::cleanup()
 {
     endTest();
     m_host.reset();
+    if (!m_mounted.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mounted});
+        m_mounted.clear();
+    }
+    const QString small = QDir(downloadFolder()).filePath(QStringLiteral("small"));
+    QFile::setPermissions(small,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir home(homeFolder->path());
     if (home.exists(QStringLiteral("Downloads.away")))
         home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads"));
@@ -504,6 +525,61 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
                               30000);
     QVERIFY(!QFileInfo::exists(folder));
     QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
+}
+
+void TestDownloads::shouldShowHowFarAFailedWriteGot_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+
+    QTest::newRow("read-only folder") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TestDownloads::shouldShowHowFarAFailedWriteGot()
+{
+    QFETCH(bool, fullDisk);
+    const qint64 room = 256 * 1024;
+    const QString folder = QDir(downloadFolder()).filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    // Permissions do not hold root back: a file system of its own does.
+    const bool root = runsAsRoot();
+    if (root || fullDisk) {
+        const QString options =
+            fullDisk ? QStringLiteral("size=%1").arg(room) : QStringLiteral("ro,size=%1").arg(room);
+        if (!root ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               options, QStringLiteral("tmpfs"), folder}) != 0) {
+            QDir().rmdir(folder);
+            QSKIP("A small file system of the test's own could not be mounted");
+        }
+        m_mounted = folder;
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    m_saveDialog.answer = QDir(folder).filePath(downloadName);
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(),
+                              QStringLiteral("Failed %1").arg(downloadName), 60000);
+    auto *progress =
+        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+    const QString reason = fullDisk ? QStringLiteral("Insufficient space on the target drive")
+                                    : QStringLiteral("The file cannot be written locally, due "
+                                                     "to access restrictions");
+    QCOMPARE(downloadStatus(), QStringLiteral("The download failed: %1. %2 was not saved.")
+                                   .arg(reason, QDir::toNativeSeparators(m_saveDialog.answer)));
+    // No further than the disk took, although every byte came in.
+    const qint64 size = SampleSite::downloadBytes().size();
+    QVERIFY2(progress->value() <= int(room * 100 / size),
+             qPrintable(QString::number(progress->value())));
+    if (!fullDisk)
+        QCOMPARE(progress->value(), 0);
+    QCOMPARE(progress->maximum(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(entriesIn(folder).isEmpty(), 10000);
 }
 
 void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace {
 
 // Why an interrupted download stopped; a reason Qt WebEngine has no name for
@@ -27,6 +29,28 @@ QString interruptionReason(const QWebEngineDownloadRequest *request)
     return total > 0 ? DownloadJob::tr("the transfer stopped after %1 of %2")
                            .arg(received, locale.formattedDataSize(total))
                      : DownloadJob::tr("the transfer stopped after %1").arg(received);
+}
+
+// Whether the download stopped because its file could not be written, when
+// the engine has received more than reached the disk.
+bool isFileFailure(QWebEngineDownloadRequest::DownloadInterruptReason reason)
+{
+    switch (reason) {
+    case QWebEngineDownloadRequest::FileFailed:
+    case QWebEngineDownloadRequest::FileAccessDenied:
+    case QWebEngineDownloadRequest::FileNoSpace:
+    case QWebEngineDownloadRequest::FileNameTooLong:
+    case QWebEngineDownloadRequest::FileTooLarge:
+    case QWebEngineDownloadRequest::FileVirusInfected:
+    case QWebEngineDownloadRequest::FileTransientError:
+    case QWebEngineDownloadRequest::FileBlocked:
+    case QWebEngineDownloadRequest::FileSecurityCheckFailed:
+    case QWebEngineDownloadRequest::FileTooShort:
+    case QWebEngineDownloadRequest::FileHashMismatch:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -91,7 +115,7 @@ void DownloadJob::takeOver(QWebEngineDownloadRequest *request)
     // gone meanwhile is not made again.
     if (!m_file.folderExists()) {
         request->cancel();
-        endWithoutFile(folderGone(), DownloadWidget::Failed);
+        endWithoutFile(folderGone(), DownloadWidget::Failed, m_request->receivedBytes());
         return;
     }
     if (!m_holdsFolder)
@@ -118,7 +142,7 @@ void DownloadJob::checkFolder()
         return;
     m_request->disconnect(this);
     m_request->cancel();
-    endWithoutFile(folderGone(), DownloadWidget::Failed);
+    endWithoutFile(folderGone(), DownloadWidget::Failed, m_request->receivedBytes());
 }
 
 QString DownloadJob::folderGone() const
@@ -130,8 +154,20 @@ QString DownloadJob::folderGone() const
 
 void DownloadJob::showProgress()
 {
-    if (m_widget && m_request && !m_ended)
+    if (!m_request || m_ended)
+        return;
+    noteWritten();
+    if (m_widget)
         m_widget->showProgress(m_request->receivedBytes(), m_request->totalBytes());
+}
+
+void DownloadJob::noteWritten()
+{
+    // The engine removes its file when writing fails; what it had written is
+    // seen while the transfer runs.
+    const QFileInfo written(m_file.enginePath());
+    if (written.exists())
+        m_written = std::max(m_written, written.size());
 }
 
 void DownloadJob::checkState()
@@ -147,17 +183,21 @@ void DownloadJob::checkState()
             endWithFile(tr("Saved %1.").arg(name));
         else
             endWithoutFile(tr("%1 could not be saved: %2.").arg(name, error),
-                           DownloadWidget::Failed);
+                           DownloadWidget::Failed, request->totalBytes());
         break;
     }
     case QWebEngineDownloadRequest::DownloadCancelled:
         endWithoutFile(tr("The download was cancelled; %1 was not saved.").arg(name),
-                       DownloadWidget::Cancelled);
+                       DownloadWidget::Cancelled, request->receivedBytes());
         break;
     case QWebEngineDownloadRequest::DownloadInterrupted:
+        // The bar shows how far the transfer got: to the disk, when writing
+        // failed, which may be long after the engine received every byte.
+        noteWritten();
         endWithoutFile(
             tr("The download failed: %1. %2 was not saved.").arg(interruptionReason(request), name),
-            DownloadWidget::Failed);
+            DownloadWidget::Failed,
+            isFileFailure(request->interruptReason()) ? m_written : request->receivedBytes());
         // Nothing resumes it: the engine lets go of it, after its own report.
         QMetaObject::invokeMethod(request, &QWebEngineDownloadRequest::cancel,
                                   Qt::QueuedConnection);
@@ -177,14 +217,14 @@ void DownloadJob::endWithFile(const QString &message)
         m_widget->showResult(message, DownloadWidget::Saved, total, total);
 }
 
-void DownloadJob::endWithoutFile(const QString &message, DownloadWidget::Outcome outcome)
+void DownloadJob::endWithoutFile(const QString &message, DownloadWidget::Outcome outcome,
+                                 qint64 reached)
 {
-    const qint64 received = m_request ? m_request->receivedBytes() : 0;
     const qint64 total = m_request ? m_request->totalBytes() : -1;
     // Whoever ended it has cancelled the request where that was needed.
     m_ended = true;
     letGo();
     m_file.remove();
     if (m_widget)
-        m_widget->showResult(message, outcome, received, total);
+        m_widget->showResult(message, outcome, reached, total);
 }

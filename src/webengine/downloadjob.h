@@ -37,7 +37,9 @@ private:
     void checkState();
     void showProgress();
     void endWithFile(const QString &message);
-    void endWithoutFile(const QString &message, DownloadWidget::Outcome outcome);
+    // reached is how many bytes the transfer got to.
+    void endWithoutFile(const QString &message, DownloadWidget::Outcome outcome, qint64 reached);
+    void noteWritten();
     void letGo();
     QString folderGone() const;
 
@@ -46,6 +48,8 @@ private:
     const PartialFile m_file;
     DownloadFolders &m_folders;
     QPointer<DownloadWidget> m_widget;
+    // The most that the engine's file has held.
+    qint64 m_written = 0;
     bool m_holdsFolder = false;
     bool m_ended = false;
 };
