@@ -32,7 +32,8 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     // Steps on the view that asks for the download of "file", and then
     // whether it may have it. "send X": the program sends the view to X;
     // "shown": a page comes in in the view; "input": a click or key in the
-    // view; "other input": one in another view; "wait N": N ms pass;
+    // view; "other input": one in another view; "fetch": the view's page
+    // fetched "file"; "other fetch": another view's did; "wait N": N ms pass;
     // "use": an earlier download of "file" took the asking; "forget": the
     // view went away.
     QTest::addColumn<QStringList>("steps");
@@ -49,16 +50,19 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent to the file, used by its download", {"send file", "use"}, false);
     row("sent again after its download", {"send file", "use", "send file"}, true);
     row("sent to the file, then elsewhere", {"send file", "send page"}, false);
-    row("a click just now", {"input"}, true);
-    row("a click 1999 ms ago", {"input", "wait 1999"}, true);
-    row("a click 2000 ms ago", {"input", "wait 2000"}, false);
-    row("a click in another view", {"other input"}, false);
-    row("a click used by a download", {"input", "use"}, false);
-    row("a click after one used", {"input", "use", "input"}, true);
-    row("a page shown after a click", {"input", "shown"}, true);
-    row("a view gone", {"send file", "input", "forget"}, false);
-    row("sent and clicked: two downloads", {"send file", "input", "use"}, true);
-    row("sent and clicked: not three", {"send file", "input", "use", "use"}, false);
+    row("a click, then its fetch", {"input", "fetch"}, true);
+    row("a click, the file not fetched", {"input"}, false);
+    row("a click, the file fetched by another view", {"input", "other fetch"}, false);
+    row("a click in another view, the file fetched here", {"other input", "fetch"}, false);
+    row("a click 1999 ms ago", {"input", "fetch", "wait 1999"}, true);
+    row("a click 2000 ms ago", {"input", "fetch", "wait 2000"}, false);
+    row("a click used by a download", {"input", "fetch", "use"}, false);
+    row("a click after one used, fetched anew", {"input", "fetch", "use", "input", "fetch"}, true);
+    row("a click after one used, not fetched anew", {"input", "fetch", "use", "input"}, false);
+    row("a page shown after a click", {"input", "fetch", "shown"}, true);
+    row("a view gone", {"send file", "input", "fetch", "forget"}, false);
+    row("sent and clicked: two downloads", {"send file", "input", "fetch", "use"}, true);
+    row("sent and clicked: not three", {"send file", "input", "fetch", "use", "use"}, false);
 }
 
 void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
@@ -83,6 +87,10 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
             origins.userInput(&view);
         else if (step == QLatin1String("other input"))
             origins.userInput(&other);
+        else if (step == QLatin1String("fetch"))
+            origins.fetched(&view, file);
+        else if (step == QLatin1String("other fetch"))
+            origins.fetched(&other, file);
         else if (step.startsWith(QLatin1String("wait ")))
             clock.advance(step.mid(5).toLongLong());
         else if (step == QLatin1String("use"))
@@ -158,8 +166,13 @@ void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
             origins.sentTo(asking, file);
         else
             origins.userInput(asking);
+        // A page fetches many more addresses than it downloads.
+        for (int fetch = 0; fetch < 20; ++fetch)
+            origins.fetched(asking,
+                            fetch == 19 ? file : QUrl(QStringLiteral("http://x/%1").arg(fetch)));
         origins.loadStarted(asking);
         QCOMPARE(origins.askingView(file), asking);
+        QCOMPARE(origins.fetchedBy(file), asking);
         origins.useAsking(asking, file);
         DownloadApprovals::Approval approval;
         approval.url = file;
@@ -180,12 +193,13 @@ void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
     approvals.add({});
     QVERIFY(approvals.take(QUrl(), false));
 
-    QCOMPARE(approvals.size(), std::size_t(0));
-    QCOMPARE(folders.held(), 0);
-    QCOMPARE(origins.viewsHeld(), std::size_t(0));
     // The last view that loaded went with the others.
     QCOMPARE(origins.lastLoading(), nullptr);
     origins.loadStarted(&lasting);
+
+    QCOMPARE(approvals.size(), std::size_t(0));
+    QCOMPARE(folders.held(), 0);
+    QCOMPARE(origins.viewsHeld(), std::size_t(0));
     QCOMPARE(origins.lastLoading(), &lasting);
     origins.forget(&lasting);
     QCOMPARE(origins.lastLoading(), nullptr);

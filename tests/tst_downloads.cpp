@@ -131,6 +131,7 @@ private Q_SLOTS:
     void shouldRefuseDownloadsThePageStartsByItself();
     void shouldOfferADownloadTheUserClicked();
     void shouldRefuseTheUpdateNotesDownloadingThemselves();
+    void shouldCountAClickOnlyInTheViewThatGotIt();
     void shouldSaveUnderALongName();
     void shouldLetGoOfEveryDownloadThatEnded();
     void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
@@ -325,6 +326,40 @@ void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()
     // The Update button's download is still the user's.
     pressUpdate();
     QCOMPARE(m_saveDialog.suggested.size(), 1);
+}
+
+void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
+{
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbc1"))
+        ->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=repeat")));
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
+        ->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = m_right->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+
+    // The compare panel's page goes on clicking its link while the user
+    // clicks into the left panel's page, and types there.
+    const auto clicks = [this] { return m_right->title().mid(7).toInt(); };
+    for (int i = 0; i < 5; ++i) {
+        const int before = clicks();
+        QWidget *input = m_left->focusProxy();
+        QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+        QTest::keyClick(input, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(clicks() >= before + 3, 10000);
+    }
+
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(!m_left->findChild<QLabel *>(QStringLiteral("refusedDownload")));
 }
 
 void TestDownloads::shouldSaveUnderALongName()

@@ -69,15 +69,17 @@ void DownloadManager::addView(EngineWebView *view)
     // A page that has come in at an address stands there: the address was
     // not a download. The view's address may change to one still on its way
     // in, which the history does not hold yet.
-    connect(view->page(), &QWebEnginePage::urlChanged, this, [this, view](const QUrl &url) {
+    connect(view, &EngineWebView::fetched, this,
+            [this, view](const QUrl &url) { m_origins.fetched(view, url); });
+    connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
         if (!url.isEmpty() && shownAddress(view) == url)
             m_origins.pageShown(view);
     });
-    connect(view->page(), &QWebEnginePage::loadFinished, this, [this, view](bool ok) {
+    connect(view, &QWebEngineView::loadFinished, this, [this, view](bool ok) {
         if (ok)
             m_origins.pageShown(view);
     });
-    connect(view->page(), &QWebEnginePage::loadStarted, this,
+    connect(view, &QWebEngineView::loadStarted, this,
             [this, view] { m_origins.loadStarted(view); });
     connect(new ViewInputWatch(view), &ViewInputWatch::inputReceived, this,
             [this, view] { m_origins.userInput(view); });
@@ -157,7 +159,8 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
         request->isSavePageDownload() ? savingView(request) : askingView(request->url());
     if (!view) {
         request->cancel();
-        if (EngineWebView *starter = viewFor(m_origins.lastLoading()))
+        const DownloadOrigins::View fetching = m_origins.fetchedBy(request->url());
+        if (EngineWebView *starter = viewFor(fetching ? fetching : m_origins.lastLoading()))
             starter->showRefusedDownload();
         return;
     }

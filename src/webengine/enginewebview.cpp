@@ -2,6 +2,7 @@
 #include "enginewebview.h"
 
 #include "guardedpage.h"
+#include "pagerequests.h"
 #include "webengineplugin.h"
 
 #include <QAction>
@@ -12,9 +13,12 @@
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
     : QWebEngineView(parent)
+    , m_requests(new PageRequests(this))
 {
     auto *page = new GuardedPage(profile, services.browser, services.messages, this);
     setPage(page);
+    page->setUrlRequestInterceptor(m_requests);
+    connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
     connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
     connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });

@@ -6,6 +6,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class PageRequests;
 class QLabel;
 class QWebEngineProfile;
 struct WebViewServices;
@@ -49,6 +50,8 @@ Q_SIGNALS:
     void savePageAsked();
     // The program sent the view to url, as navigate() does.
     void sentTo(const QUrl &url);
+    // The view's page fetched url, to show it or to download it.
+    void fetched(const QUrl &url);
 
 private:
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
@@ -60,5 +63,6 @@ private:
     bool m_loading = false;
     bool m_busyCursorShown = false;
     QUrl m_downloadAddress;
+    PageRequests *const m_requests;
     QLabel *m_refusedNotice = nullptr;
 };
