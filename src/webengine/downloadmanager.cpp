@@ -4,17 +4,16 @@
 #include "clock.h"
 #include "downloadfolders.h"
 #include "downloadjob.h"
+#include "downloadviews.h"
 #include "enginewebview.h"
 #include "partialfile.h"
 #include "safefilename.h"
 #include "savedialog.h"
-#include "viewinputwatch.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
 
 #include <algorithm>
 
@@ -28,18 +27,13 @@ QString proposedFolder()
     return !downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
 }
 
-template <typename T> void erase(std::vector<T *> &from, const QObject *gone)
-{
-    from.erase(std::remove(from.begin(), from.end(), gone), from.end());
-}
-
 } // namespace
 
 DownloadManager::DownloadManager(SaveDialog &saveDialog, QObject *parent)
     : QObject(parent)
     , m_saveDialog(saveDialog)
-    , m_origins(Clock::steady())
     , m_approvals(Clock::steady())
+    , m_views(new DownloadViews(this))
     , m_folders(new DownloadFolders(this))
 {
     PartialFile::removeLeftOvers(
@@ -59,30 +53,7 @@ DownloadManager::~DownloadManager()
 
 void DownloadManager::addView(EngineWebView *view)
 {
-    m_views.push_back(view);
-    connect(view, &QObject::destroyed, this, [this, view] {
-        erase(m_views, view);
-        m_origins.forget(view);
-    });
-    connect(view, &EngineWebView::sentTo, this,
-            [this, view](const QUrl &url) { m_origins.sentTo(view, url); });
-    // A page that has come in at an address stands there: the address was
-    // not a download. The view's address may change to one still on its way
-    // in, which the history does not hold yet.
-    connect(view, &EngineWebView::fetched, this,
-            [this, view](const QUrl &url) { m_origins.fetched(view, url); });
-    connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
-        if (!url.isEmpty() && shownAddress(view) == url)
-            m_origins.pageShown(view);
-    });
-    connect(view, &QWebEngineView::loadFinished, this, [this, view](bool ok) {
-        if (ok)
-            m_origins.pageShown(view);
-    });
-    connect(view, &QWebEngineView::loadStarted, this,
-            [this, view] { m_origins.loadStarted(view); });
-    connect(new ViewInputWatch(view), &ViewInputWatch::inputReceived, this,
-            [this, view] { m_origins.userInput(view); });
+    m_views->add(view);
     // The engine's own "Save page" makes the user's download folder, even
     // when nothing is saved; this saves the page as its server sent it, as
     // any other download.
@@ -105,40 +76,6 @@ DownloadJob *DownloadManager::jobFor(quint32 id) const
     return it != m_jobs.end() && !(*it)->hasEnded() ? *it : nullptr;
 }
 
-// The request does not tell its page reliably: Qt 6.4 reads a page that may
-// be gone when asked for it. So the view is found by who asked.
-EngineWebView *DownloadManager::askingView(const QUrl &url)
-{
-    // A view whose page has come in at the address was not sent to a
-    // download there.
-    for (EngineWebView *view : m_views) {
-        if (!url.isEmpty() && shownAddress(view) == url)
-            m_origins.pageShown(view);
-    }
-    return viewFor(m_origins.askingView(url));
-}
-
-EngineWebView *DownloadManager::viewFor(DownloadOrigins::View origin) const
-{
-    const auto it = std::find(m_views.begin(), m_views.end(), origin);
-    return it != m_views.end() ? *it : nullptr;
-}
-
-// "Save page" comes from the view's own menu, and only from there, while its
-// page is there to be saved: the request can tell its view.
-EngineWebView *DownloadManager::savingView(QWebEngineDownloadRequest *request) const
-{
-    QWebEnginePage *page = request->page();
-    const auto it = std::find_if(m_views.begin(), m_views.end(),
-                                 [page](EngineWebView *view) { return view->page() == page; });
-    return it != m_views.end() ? *it : nullptr;
-}
-
-QUrl DownloadManager::shownAddress(EngineWebView *view)
-{
-    return view->history()->currentItem().url();
-}
-
 void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 {
     // A download the engine starts over comes as a new request for the same
@@ -155,17 +92,15 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 
     // Only the user starts a download: a page that starts one by itself gets
     // no dialog, and a row of them gets one line in the view.
-    EngineWebView *view =
-        request->isSavePageDownload() ? savingView(request) : askingView(request->url());
+    EngineWebView *view = request->isSavePageDownload() ? m_views->savingView(request)
+                                                        : m_views->askingView(request->url());
     if (!view) {
         request->cancel();
-        const DownloadOrigins::View fetching = m_origins.fetchedBy(request->url());
-        if (EngineWebView *starter = viewFor(fetching ? fetching : m_origins.lastLoading()))
+        if (EngineWebView *starter = m_views->refusingView(request->url()))
             starter->showRefusedDownload();
         return;
     }
-    m_origins.useAsking(view, request->url());
-    view->markAsDownload(request->url());
+    m_views->useAsking(view, request->url());
 
     // The engine wants its answer before this returns, and a dialog shown
     // from here would hold the engine up in every view until it closes. So
@@ -213,5 +148,7 @@ void DownloadManager::start(QWebEngineDownloadRequest *request, const Approval &
                                  : PartialFile(approval.destination, approval.partialPath);
     auto *job = new DownloadJob(request, file, *m_folders, this);
     m_jobs.push_back(job);
-    connect(job, &QObject::destroyed, this, [this, job] { erase(m_jobs, job); });
+    connect(job, &QObject::destroyed, this, [this, job] {
+        m_jobs.erase(std::remove(m_jobs.begin(), m_jobs.end(), job), m_jobs.end());
+    });
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "downloadapprovals.h"
-#include "downloadorigins.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +10,7 @@
 
 class DownloadFolders;
 class DownloadJob;
+class DownloadViews;
 class EngineWebView;
 class QWebEngineDownloadRequest;
 class SaveDialog;
@@ -37,19 +37,13 @@ private:
     using Approval = DownloadApprovals::Approval;
 
     DownloadJob *jobFor(quint32 id) const;
-    EngineWebView *askingView(const QUrl &url);
-    EngineWebView *savingView(QWebEngineDownloadRequest *request) const;
-    EngineWebView *viewFor(DownloadOrigins::View origin) const;
-    // The address of the page that the view has shown last.
-    static QUrl shownAddress(EngineWebView *view);
     void askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
                         const QString &suggested);
     void start(QWebEngineDownloadRequest *request, const Approval &approval);
 
     SaveDialog &m_saveDialog;
-    DownloadOrigins m_origins;
     DownloadApprovals m_approvals;
+    DownloadViews *const m_views;
     DownloadFolders *const m_folders;
-    std::vector<EngineWebView *> m_views;
     std::vector<DownloadJob *> m_jobs;
 };
