@@ -31,7 +31,8 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
 {
     // Steps on the view that asks for the download of "file", and then
     // whether it may have it. "send X": the program sends the view to X;
-    // "shown": a page comes in in the view; "input": a click or key in the
+    // "shown": a page comes in in the view at "file"; "page shown": one at
+    // another address; "input": a click or key in the
     // view; "other input": one in another view; "fetch": the view's page
     // fetched "file"; "other fetch": another view's did; "wait N": N ms pass;
     // "use": an earlier download of "file" took the asking; "forget": the
@@ -47,6 +48,7 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent to the file long ago", {"send file", "wait 600000"}, true);
     row("sent elsewhere, as a redirect's target", {"send page"}, false);
     row("sent to the file, which came in as a page", {"send file", "shown"}, false);
+    row("sent to the file, another page finished", {"send file", "page shown"}, true);
     row("sent to the file, used by its download", {"send file", "use"}, false);
     row("sent again after its download", {"send file", "use", "send file"}, true);
     row("sent to the file, then elsewhere", {"send file", "send page"}, false);
@@ -82,7 +84,9 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
         else if (step == QLatin1String("send page"))
             origins.sentTo(&view, page);
         else if (step == QLatin1String("shown"))
-            origins.pageShown(&view);
+            origins.pageShown(&view, file);
+        else if (step == QLatin1String("page shown"))
+            origins.pageShown(&view, page);
         else if (step == QLatin1String("input"))
             origins.userInput(&view);
         else if (step == QLatin1String("other input"))

@@ -386,8 +386,10 @@ void TestDownloads::shouldSaveUnderALongName()
     QVERIFY(saved.readAll() == SampleSite::downloadBytes());
     // The window fits on the screen; the name shows shortened in its middle
     // and whole in the tooltip, and the whole message shows.
-    QVERIFY2(window->frameGeometry().width() <= window->screen()->availableGeometry().width(),
-             qPrintable(QString::number(window->frameGeometry().width())));
+    // Its frame comes when the window has been placed.
+    QTRY_VERIFY2_WITH_TIMEOUT(window->frameGeometry().width() <=
+                                  window->screen()->availableGeometry().width(),
+                              qPrintable(QString::number(window->frameGeometry().width())), 10000);
     auto *file = window->findChild<QLabel *>(QStringLiteral("downloadFile"));
     QVERIFY(file);
     QCOMPARE(file->toolTip(), QDir::toNativeSeparators(destination));

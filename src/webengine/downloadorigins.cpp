@@ -16,10 +16,10 @@ void DownloadOrigins::sentTo(View view, const QUrl &url)
     prune();
 }
 
-void DownloadOrigins::pageShown(View view)
+void DownloadOrigins::pageShown(View view, const QUrl &url)
 {
     const auto it = m_views.find(view);
-    if (it == m_views.end())
+    if (it == m_views.end() || url.isEmpty() || it->second.sentTo != url)
         return;
     it->second.sentTo.clear();
     prune();

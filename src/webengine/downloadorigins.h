@@ -26,9 +26,9 @@ public:
 
     // The program sent view to url.
     void sentTo(View view, const QUrl &url);
-    // view shows a page of its own now: what it was sent to was not a
+    // view shows a page at url now: if it was sent there, that was not to a
     // download.
-    void pageShown(View view);
+    void pageShown(View view, const QUrl &url);
     // The user clicked or pressed a key in view.
     void userInput(View view);
     // view's page fetched url to show it or to download it.

@@ -29,14 +29,12 @@ void DownloadViews::add(EngineWebView *view)
             [this, view](const QUrl &url) { m_origins.fetched(view, url); });
     // A page that has come in at an address stands there: the address was
     // not a download. The view's address may change to one still on its way
-    // in, which the history does not hold yet.
+    // in, which the history does not hold yet. (A redirect to a page that
+    // then downloads the address it came from needs no rule: the server of
+    // that address could as well have sent a download.)
     connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
-        if (!url.isEmpty() && shownAddress(view) == url)
-            m_origins.pageShown(view);
-    });
-    connect(view, &QWebEngineView::loadFinished, this, [this, view](bool ok) {
-        if (ok)
-            m_origins.pageShown(view);
+        if (shownAddress(view) == url)
+            m_origins.pageShown(view, url);
     });
     connect(view, &QWebEngineView::loadStarted, this,
             [this, view] { m_origins.loadStarted(view); });
@@ -51,8 +49,8 @@ EngineWebView *DownloadViews::askingView(const QUrl &url)
     // A view whose page has come in at the address was not sent to a
     // download there.
     for (EngineWebView *view : m_views) {
-        if (!url.isEmpty() && shownAddress(view) == url)
-            m_origins.pageShown(view);
+        if (shownAddress(view) == url)
+            m_origins.pageShown(view, url);
     }
     return viewFor(m_origins.askingView(url));
 }

@@ -70,6 +70,19 @@ int DownloadWidget::screenWidth() const
 void DownloadWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    fitOnScreen();
+}
+
+void DownloadWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager's frame, which takes room too, is known once the
+    // window has been placed.
+    QMetaObject::invokeMethod(this, &DownloadWidget::fitOnScreen, Qt::QueuedConnection);
+}
+
+void DownloadWidget::fitOnScreen()
+{
     if (width() > screenWidth())
         resize(screenWidth(), height());
 }

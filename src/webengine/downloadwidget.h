@@ -36,11 +36,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void setStatus(const QString &text);
     void showFile();
     int screenWidth() const;
+    void fitOnScreen();
 
     QLabel *const m_file;
     QProgressBar *const m_progress;

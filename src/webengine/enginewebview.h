@@ -62,6 +62,7 @@ private:
     int m_recoveries = 0;
     bool m_loading = false;
     bool m_busyCursorShown = false;
+    // The last address of the view's that turned out to be a download.
     QUrl m_downloadAddress;
     PageRequests *const m_requests;
     QLabel *m_refusedNotice = nullptr;
