@@ -8,6 +8,7 @@
 #include "config/serveraddress.h"
 #include "desktop/processsetup.h"
 #include "enginefixture.h"
+#include "safefilenamecases.h"
 #include "widgets/webviewhost.h"
 
 #include <QAction>
@@ -15,7 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -86,6 +90,15 @@ void makeLeftOverPartialFiles()
         touch(path);
 }
 
+bool runsAsRoot()
+{
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
 bool isPlainName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
@@ -117,11 +130,17 @@ private Q_SLOTS:
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
     void shouldOfferADownloadTheUserClicked();
+    void shouldRefuseTheUpdateNotesDownloadingThemselves();
+    void shouldCountAClickOnlyInTheViewThatGotIt();
+    void shouldSaveUnderALongName();
+    void shouldLetGoOfEveryDownloadThatEnded();
     void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
     void shouldTellHowTheDownloadEnded_data();
     void shouldTellHowTheDownloadEnded();
     void shouldCancelWhenTheWindowCloses();
     void shouldNotMakeAFolderThatWentAway();
+    void shouldShowHowFarAFailedWriteGot_data();
+    void shouldShowHowFarAFailedWriteGot();
     void shouldSaveThePageWithoutMakingTheDownloadFolder_data();
     void shouldSaveThePageWithoutMakingTheDownloadFolder();
 
@@ -131,6 +150,8 @@ private:
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
 
     QStringList m_entriesBefore;
+    // A file system this test mounted, to unmount after it.
+    QString m_mounted;
 };
 
 void TestDownloads::initTestCase()
@@ -155,6 +176,13 @@ void TestDownloads::cleanup()
 {
     endTest();
     m_host.reset();
+    if (!m_mounted.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mounted});
+        m_mounted.clear();
+    }
+    const QString small = QDir(downloadFolder()).filePath(QStringLiteral("small"));
+    QFile::setPermissions(small,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir home(homeFolder->path());
     if (home.exists(QStringLiteral("Downloads.away")))
         home.rename(QStringLiteral("Downloads.away"), QStringLiteral("Downloads"));
@@ -184,32 +212,19 @@ void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder_data()
     QTest::addColumn<QString>("disposition");
     QTest::addColumn<QString>("extension");
 
-    const QString home = homeFolder->path();
-    QTest::newRow("climbing to autostart")
+    // Every name of the names' own table, as the server's extended form of
+    // the header sends it, and two in the plain form.
+    for (const SafeFileNameCases::Case &row : SafeFileNameCases::all()) {
+        QTest::newRow(row.name) << QStringLiteral("attachment; filename*=UTF-8''") +
+                                       QString::fromLatin1(QUrl::toPercentEncoding(row.suggested))
+                                << SafeFileNameCases::extensionOf(row.offered);
+    }
+    QTest::newRow("plain form, climbing to autostart")
         << QStringLiteral("attachment; filename=\"../.config/autostart/Peakboard.desktop\"")
         << QStringLiteral(".desktop");
-    QTest::newRow("climbing far") << QStringLiteral("attachment; filename=\"../../../x.sh\"")
-                                  << QStringLiteral(".sh");
-    QTest::newRow("the home folder's .bashrc")
-        << QStringLiteral("attachment; filename=\"%1/.bashrc\"").arg(home) << QString();
-    QTest::newRow("RFC 5987 climbing")
-        << QStringLiteral("attachment; filename*=UTF-8''..%2F..%2Fx.sh") << QStringLiteral(".sh");
-    QTest::newRow("backslashes") << QStringLiteral("attachment; filename=\"..\\..\\x.bat\"")
-                                 << QStringLiteral(".bat");
-    QTest::newRow("bare ..") << QStringLiteral("attachment; filename=\"..\"") << QString();
-    QTest::newRow("only dots") << QStringLiteral("attachment; filename=\"...\"") << QString();
-    QTest::newRow("empty") << QStringLiteral("attachment; filename=\"\"") << QString();
-    QTest::newRow("hidden") << QStringLiteral("attachment; filename=\".hidden.exe\"")
-                            << QStringLiteral(".exe");
-    QTest::newRow("control characters")
-        << QStringLiteral("attachment; filename*=UTF-8''a%01b%1B%5B31mc%7F%20d.exe")
-        << QStringLiteral(".exe");
-    QTest::newRow("right-to-left override")
-        << QStringLiteral("attachment; filename*=UTF-8''Peak%E2%80%AEtxt.exe")
-        << QStringLiteral(".exe");
-    QTest::newRow("direction marks and isolates")
-        << QStringLiteral("attachment; filename*=UTF-8''%E2%80%8Ea%E2%81%A6b%E2%80%8F.exe")
-        << QStringLiteral(".exe");
+    QTest::newRow("plain form, the home folder's .bashrc")
+        << QStringLiteral("attachment; filename=\"%1/.bashrc\"").arg(homeFolder->path())
+        << QString();
 }
 
 void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder()
@@ -242,7 +257,8 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself_data()
 {
     QTest::addColumn<QString>("address");
 
-    for (const char *how : {"clicks", "location", "refresh", "blob", "data"})
+    // "self": the page downloads its own address, which the view was sent to.
+    for (const char *how : {"clicks", "location", "refresh", "blob", "data", "self"})
         QTest::newRow(how) << siteAddress(SampleSite::unaskedDownloadPath(),
                                           QStringLiteral("how=") + QLatin1String(how));
     QTest::newRow("redirect") << siteAddress(SampleSite::redirectToDownloadPath());
@@ -290,6 +306,132 @@ void TestDownloads::shouldOfferADownloadTheUserClicked()
     QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
                               QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);
     QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()
+{
+    m_site.setDownloadingItself(SampleSite::updateNotesPath(), true);
+    m_updateWindow->show();
+    QWebEngineView *view = engineViewIn(m_updateWindow->window(), "wb");
+    QVERIFY(view);
+
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        30000);
+    QCOMPARE(view->title(), QStringLiteral("Update notes"));
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    m_site.setDownloadingItself(SampleSite::updateNotesPath(), false);
+    // The Update button's download is still the user's.
+    pressUpdate();
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+}
+
+void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
+{
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbc1"))
+        ->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=repeat")));
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
+        ->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Grimbold"), 30000);
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = m_right->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+
+    // The compare panel's page goes on clicking its link while the user
+    // clicks into the left panel's page, and types there.
+    const auto clicks = [this] { return m_right->title().mid(7).toInt(); };
+    for (int i = 0; i < 5; ++i) {
+        const int before = clicks();
+        QWidget *input = m_left->focusProxy();
+        QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+        QTest::keyClick(input, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(clicks() >= before + 3, 10000);
+    }
+
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(!m_left->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldSaveUnderALongName()
+{
+    // 250 bytes: too long for the partial name if it were kept whole there.
+    const QString name = QString(246, QLatin1Char('p')) + QStringLiteral(".exe");
+    const QString destination = QDir(downloadFolder()).filePath(name);
+    m_saveDialog.answer = destination;
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("cd"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(
+                           QStringLiteral("attachment; filename=\"%1\"").arg(name))));
+    m_host->navigate(
+        siteAddress(SampleSite::namedDownloadPath(), query.toString(QUrl::FullyEncoded)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{destination}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+    QWidget *window = downloadWindows().constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Saved %1").arg(name), 60000);
+    QFile saved(destination);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == SampleSite::downloadBytes());
+    // The window fits on the screen; the name shows shortened in its middle
+    // and whole in the tooltip, and the whole message shows.
+    // Its frame comes when the window has been placed.
+    QTRY_VERIFY2_WITH_TIMEOUT(window->frameGeometry().width() <=
+                                  window->screen()->availableGeometry().width(),
+                              qPrintable(QString::number(window->frameGeometry().width())), 10000);
+    auto *file = window->findChild<QLabel *>(QStringLiteral("downloadFile"));
+    QVERIFY(file);
+    QCOMPARE(file->toolTip(), QDir::toNativeSeparators(destination));
+    QVERIFY2(file->text().contains(QChar(0x2026)), qPrintable(file->text()));
+    QVERIFY(file->fontMetrics().horizontalAdvance(file->text()) <= file->width());
+    auto *status = window->findChild<QLabel *>(QStringLiteral("downloadStatus"));
+    QCOMPARE(status->text(),
+             QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(destination)));
+    QTRY_VERIFY_WITH_TIMEOUT(status->height() >= status->heightForWidth(status->width()), 10000);
+    QVERIFY(status->geometry().right() < window->width());
+    QVERIFY(status->geometry().bottom() < window->height());
+}
+
+void TestDownloads::shouldLetGoOfEveryDownloadThatEnded()
+{
+    // Saved, cut off and cancelled downloads, each window closed once it has
+    // told how the download ended.
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QWebEngineProfile *profile = view->page()->profile();
+    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = destination;
+    for (int i = 0; i < 6; ++i) {
+        m_site.setCutOff(SampleSite::downloadPath(), i % 3 == 1 ? 100000 : -1);
+        m_site.setThrottle(i % 3 == 2 ? 16 * 1024 : 0, i % 3 == 2 ? 40 : 0);
+        m_saveDialog.suggested.clear();
+        m_host->navigate(siteAddress(SampleSite::downloadPath()));
+        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        QWidget *window = downloadWindows().constFirst();
+        QCOMPARE(profile->findChildren<QObject *>(QStringLiteral("downloadJob")).size(), 1);
+        if (i % 3 == 2)
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
+                              Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->windowTitle().startsWith(QLatin1String("Downloading")),
+                                 60000);
+        QPointer<QWidget> closing = window;
+        QVERIFY(window->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!closing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            profile->findChildren<QObject *>(QStringLiteral("downloadJob")).isEmpty(), 10000);
+    }
+    QVERIFY(QFileInfo::exists(destination));
 }
 
 void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
@@ -420,6 +562,61 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
                               30000);
     QVERIFY(!QFileInfo::exists(folder));
     QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
+}
+
+void TestDownloads::shouldShowHowFarAFailedWriteGot_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+
+    QTest::newRow("read-only folder") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TestDownloads::shouldShowHowFarAFailedWriteGot()
+{
+    QFETCH(bool, fullDisk);
+    const qint64 room = 256 * 1024;
+    const QString folder = QDir(downloadFolder()).filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    // Permissions do not hold root back: a file system of its own does.
+    const bool root = runsAsRoot();
+    if (root || fullDisk) {
+        const QString options =
+            fullDisk ? QStringLiteral("size=%1").arg(room) : QStringLiteral("ro,size=%1").arg(room);
+        if (!root ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               options, QStringLiteral("tmpfs"), folder}) != 0) {
+            QDir().rmdir(folder);
+            QSKIP("A small file system of the test's own could not be mounted");
+        }
+        m_mounted = folder;
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    m_saveDialog.answer = QDir(folder).filePath(downloadName);
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(),
+                              QStringLiteral("Failed %1").arg(downloadName), 60000);
+    auto *progress =
+        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+    const QString reason = fullDisk ? QStringLiteral("Insufficient space on the target drive")
+                                    : QStringLiteral("The file cannot be written locally, due "
+                                                     "to access restrictions");
+    QCOMPARE(downloadStatus(), QStringLiteral("The download failed: %1. %2 was not saved.")
+                                   .arg(reason, QDir::toNativeSeparators(m_saveDialog.answer)));
+    // No further than the disk took, although every byte came in.
+    const qint64 size = SampleSite::downloadBytes().size();
+    QVERIFY2(progress->value() <= int(room * 100 / size),
+             qPrintable(QString::number(progress->value())));
+    if (!fullDisk)
+        QCOMPARE(progress->value(), 0);
+    QCOMPARE(progress->maximum(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(entriesIn(folder).isEmpty(), 10000);
 }
 
 void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()

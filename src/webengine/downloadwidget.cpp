@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "downloadwidget.h"
 
+#include "wrappinglabel.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +10,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
-#include <QWebEngineDownloadRequest>
 
 #include <algorithm>
 
@@ -17,17 +19,22 @@ DownloadWidget::DownloadWidget(const QString &destination)
     : QWidget(nullptr, Qt::Window)
     , m_file(new QLabel(this))
     , m_progress(new QProgressBar(this))
-    , m_status(new QLabel(this))
+    , m_status(new WrappingLabel(this))
     , m_button(new QPushButton(tr("Cancel"), this))
+    , m_path(QDir::toNativeSeparators(destination))
     , m_fileName(QFileInfo(destination).fileName())
 {
     setObjectName(QStringLiteral("downloadWidget"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_file->setObjectName(QStringLiteral("downloadFile"));
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
     m_status->setObjectName(QStringLiteral("downloadStatus"));
     m_button->setObjectName(QStringLiteral("downloadCancel"));
     setWindowTitle(tr("Downloading %1").arg(m_fileName));
-    m_file->setText(QDir::toNativeSeparators(destination));
-    m_status->setWordWrap(true);
+    m_file->setToolTip(m_path);
+    // The file's line takes the width the window has; it asks for none.
+    m_file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_file->setMinimumHeight(m_file->fontMetrics().height());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_file);
@@ -37,37 +44,63 @@ DownloadWidget::DownloadWidget(const QString &destination)
     // Never smaller than what it says, however many lines that takes.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
+    // Wide enough for the whole file name where the screen has room for it.
+    const QMargins margins = layout->contentsMargins();
+    const int wanted =
+        m_file->fontMetrics().horizontalAdvance(m_path) + margins.left() + margins.right() + 2;
+    resize(std::min(std::max(sizeHint().width(), wanted), screenWidth()), sizeHint().height());
+    showFile();
 
     connect(m_button, &QPushButton::clicked, this, [this] {
-        if (m_ended || !m_download)
+        if (m_ended)
             close();
         else
-            m_download->cancel();
+            emit cancelAsked();
     });
 }
 
-void DownloadWidget::follow(QWebEngineDownloadRequest *download)
+int DownloadWidget::screenWidth() const
 {
-    if (m_download)
-        m_download->disconnect(this);
-    m_download = download;
-    connect(m_download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
-            &DownloadWidget::updateWidget);
-    connect(m_download, &QWebEngineDownloadRequest::totalBytesChanged, this,
-            &DownloadWidget::updateWidget);
-    updateWidget();
+    // The window's frame, once it has one, takes room too.
+    const QScreen *place = screen();
+    return place ? place->availableGeometry().width() - (frameGeometry().width() - width())
+                 : QWIDGETSIZE_MAX;
 }
 
-void DownloadWidget::updateWidget()
+void DownloadWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitOnScreen();
+}
+
+void DownloadWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager's frame, which takes room too, is known once the
+    // window has been placed.
+    QMetaObject::invokeMethod(this, &DownloadWidget::fitOnScreen, Qt::QueuedConnection);
+}
+
+void DownloadWidget::fitOnScreen()
+{
+    if (width() > screenWidth())
+        resize(screenWidth(), height());
+}
+
+void DownloadWidget::showFile()
+{
+    m_file->setText(
+        m_file->fontMetrics().elidedText(m_path, Qt::ElideMiddle, std::max(m_file->width(), 1)));
+}
+
+void DownloadWidget::showProgress(qint64 received, qint64 total)
 {
     if (m_ended)
         return;
     const QLocale locale;
-    const qint64 received = m_download ? m_download->receivedBytes() : 0;
-    const qint64 total = m_download ? m_download->totalBytes() : -1;
     if (total > 0) {
         m_progress->setRange(0, 100);
-        m_progress->setValue(int(received * 100 / total));
+        m_progress->setValue(int(std::min(received, total) * 100 / total));
         setStatus(tr("%1 of %2")
                       .arg(locale.formattedDataSize(received), locale.formattedDataSize(total)));
     } else {
@@ -80,27 +113,28 @@ void DownloadWidget::setStatus(const QString &text)
 {
     m_status->setText(text);
     // Grows at once when the text needs more lines; a window that is already
-    // larger stays as it is.
+    // larger stays as it is, and none grows wider than the screen.
     if (layout()) {
         layout()->activate();
-        const QSize needed = sizeHint().expandedTo(minimumSizeHint());
-        if (needed.height() > height() || needed.width() > width())
-            resize(size().expandedTo(needed));
+        QSize fitting = size().expandedTo(sizeHint().expandedTo(minimumSizeHint()));
+        fitting.setWidth(std::min(fitting.width(), screenWidth()));
+        if (fitting != size())
+            resize(fitting);
     }
 }
 
-void DownloadWidget::showResult(const QString &message, Outcome outcome)
+void DownloadWidget::showResult(const QString &message, Outcome outcome, qint64 written,
+                                qint64 total)
 {
     m_ended = true;
     // The bar stays where the transfer got to; a download of unknown size
     // that did not finish shows an empty bar rather than a busy one.
-    const qint64 received = m_download ? m_download->receivedBytes() : 0;
-    const qint64 total = m_download ? m_download->totalBytes() : -1;
     m_progress->setRange(0, 100);
     if (outcome == Saved)
         m_progress->setValue(100);
     else
-        m_progress->setValue(total > 0 ? int(std::min<qint64>(received, total) * 100 / total) : 0);
+        m_progress->setValue(total > 0 ? int(std::clamp<qint64>(written, 0, total) * 100 / total)
+                                       : 0);
     switch (outcome) {
     case Saved:
         setWindowTitle(tr("Saved %1").arg(m_fileName));
@@ -118,9 +152,14 @@ void DownloadWidget::showResult(const QString &message, Outcome outcome)
 
 void DownloadWidget::closeEvent(QCloseEvent *event)
 {
-    // Closing the window gives the download up; the engine's report of the
-    // cancel removes its partial file.
-    if (!m_ended && m_download)
-        m_download->cancel();
+    // Closing the window gives the download up.
+    if (!m_ended)
+        emit cancelAsked();
     QWidget::closeEvent(event);
+}
+
+void DownloadWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showFile();
 }

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QWebEngineDownloadRequest;
 
-// A small window for one download: the file, its progress, and a button to
-// cancel it that closes the window once the download has ended. It is one of
-// the program's windows, which keeps the program running while it is open;
-// closing it cancels a download still under way. Its title and its bar tell
-// how the download stands, and it grows to fit what it says.
+// A small window for one download: the file, its progress, and a button that
+// asks to cancel it, and that closes the window once the download has ended.
+// It is one of the program's windows, which keeps the program running while
+// it is open; closing it asks to cancel a download still under way, and
+// deletes it. Its title and its bar tell how the download stands; it grows
+// to fit what it says, but never past the screen, and a long file name is
+// shortened in the middle, whole in its tooltip.
 class DownloadWidget : public QWidget
 {
     Q_OBJECT
@@ -23,25 +23,32 @@ public:
 
     explicit DownloadWidget(const QString &destination);
 
-    // Shows the progress of download from now on; the engine may hand a
-    // download on to a new request when it starts it over.
-    void follow(QWebEngineDownloadRequest *download);
+    // total is -1 while the size is not known.
+    void showProgress(qint64 received, qint64 total);
+    // Shows how the download ended; written is how many bytes reached the
+    // file, of total.
+    void showResult(const QString &message, Outcome outcome, qint64 written, qint64 total);
 
-    // Shows how the download ended.
-    void showResult(const QString &message, Outcome outcome);
+Q_SIGNALS:
+    void cancelAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
-    void updateWidget();
     void setStatus(const QString &text);
+    void showFile();
+    int screenWidth() const;
+    void fitOnScreen();
 
-    QPointer<QWebEngineDownloadRequest> m_download;
     QLabel *const m_file;
     QProgressBar *const m_progress;
     QLabel *const m_status;
     QPushButton *const m_button;
+    QString m_path;
     QString m_fileName;
     bool m_ended = false;
 };

@@ -2,7 +2,7 @@
 #include "enginewebview.h"
 
 #include "guardedpage.h"
-#include "viewinputwatch.h"
+#include "pagerequests.h"
 #include "webengineplugin.h"
 
 #include <QAction>
@@ -13,14 +13,15 @@
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent)
     : QWebEngineView(parent)
-    , m_input(new ViewInputWatch(this))
+    , m_requests(new PageRequests(this))
 {
     auto *page = new GuardedPage(profile, services.browser, services.messages, this);
     setPage(page);
+    page->setUrlRequestInterceptor(m_requests);
+    connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
     connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
     connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_loadStarted.start(); });
     QAction *savePage = page->action(QWebEnginePage::SavePage);
     savePage->disconnect(page);
     connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
@@ -49,34 +50,10 @@ void EngineWebView::navigate(const QString &address)
                     .arg(locale.toString(length), locale.toString(maxAddressLength)));
         return;
     }
-    m_askedDownload = url;
     if (m_refusedNotice)
         m_refusedNotice->hide();
+    emit sentTo(url);
     load(url);
-}
-
-bool EngineWebView::wasSentTo(const QUrl &url) const
-{
-    return !m_askedDownload.isEmpty() && m_askedDownload == url;
-}
-
-qint64 EngineWebView::msSinceUserInput() const
-{
-    return m_input->msSinceRecentInput();
-}
-
-void EngineWebView::takeDownloadAsk(const QUrl &url)
-{
-    if (wasSentTo(url))
-        m_askedDownload.clear();
-    else
-        m_input->take();
-    m_lastDownload = url;
-}
-
-qint64 EngineWebView::msSinceLoadStarted() const
-{
-    return m_loadStarted.isValid() ? m_loadStarted.elapsed() : -1;
 }
 
 void EngineWebView::showRefusedDownload()
@@ -103,8 +80,8 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
         ++m_recoveries;
         // The page it showed; an address that turned out to be a download
         // never committed as one, and is not asked for again.
-        const QUrl page = url().isEmpty() || url() == m_lastDownload ? QUrl(m_address) : url();
-        if (page != m_lastDownload)
+        const QUrl page = url().isEmpty() || url() == m_downloadAddress ? QUrl(m_address) : url();
+        if (page != m_downloadAddress)
             load(page);
         return;
     }

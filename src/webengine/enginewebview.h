@@ -3,22 +3,20 @@
 
 #include "webview.h"
 
-#include <QElapsedTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class PageRequests;
 class QLabel;
 class QWebEngineProfile;
-class ViewInputWatch;
 struct WebViewServices;
 
 // An embedded web view on Qt WebEngine. When the page's renderer process
 // dies, the view loads its last page again, a few times at most per
 // navigation, and then shows an error page. While a page loads, the busy
-// cursor shows over the view. A download has to be asked for in the view: by
-// sending the view to it, or by a click or a key press in it just before; the
-// view says in one line when it has refused one. An address too long for the
-// engine gets a page that says so.
+// cursor shows over the view. It says in one line when a download its page
+// started by itself was refused. An address too long for the engine gets a
+// page that says so.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
@@ -30,15 +28,9 @@ public:
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
 
-    // Whether the view was last sent to url and no download has come of it.
-    bool wasSentTo(const QUrl &url) const;
-    // How long ago the user clicked or pressed a key in the view, if just
-    // now and not used for a download yet; -1 otherwise.
-    qint64 msSinceUserInput() const;
-    // Uses the asking up: each serves one download.
-    void takeDownloadAsk(const QUrl &url);
-    // How long ago the view last started to load a page; -1 if never.
-    qint64 msSinceLoadStarted() const;
+    // url turned out to be a download: a renderer that dies later does not
+    // load it again.
+    void markAsDownload(const QUrl &url) { m_downloadAddress = url; }
     // Says in the view's top line that a download the page started by itself
     // was refused, until the view is sent elsewhere.
     void showRefusedDownload();
@@ -56,6 +48,10 @@ Q_SIGNALS:
     // "Save page" was chosen in the view's menu. The engine's own way would
     // make the user's download folder, whether anything is saved or not.
     void savePageAsked();
+    // The program sent the view to url, as navigate() does.
+    void sentTo(const QUrl &url);
+    // The view's page fetched url, to show it or to download it.
+    void fetched(const QUrl &url);
 
 private:
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
@@ -66,11 +62,8 @@ private:
     int m_recoveries = 0;
     bool m_loading = false;
     bool m_busyCursorShown = false;
-    // The address the view was last sent to, while it may still turn out to
-    // be a download; and the last download that it asked for.
-    QUrl m_askedDownload;
-    QUrl m_lastDownload;
-    ViewInputWatch *const m_input;
+    // The last address of the view's that turned out to be a download.
+    QUrl m_downloadAddress;
+    PageRequests *const m_requests;
     QLabel *m_refusedNotice = nullptr;
-    QElapsedTimer m_loadStarted;
 };

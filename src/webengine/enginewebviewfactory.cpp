@@ -56,7 +56,7 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     // as for "Save page", even if nothing is saved there: it is given one
     // that is always there. Every download's folder is chosen by the user.
     m_profile->setDownloadPath(QDir::homePath());
-    m_downloads = new DownloadManager(services.saveDialog);
+    m_downloads = new DownloadManager(services.saveDialog, m_profile);
     connect(m_profile, &QWebEngineProfile::downloadRequested, m_downloads,
             &DownloadManager::handleRequest);
     m_rendererStarts = new RendererStartWatch(services.errors, this);

@@ -21,14 +21,6 @@ void ViewInputWatch::watch(QObject *object)
     }
 }
 
-qint64 ViewInputWatch::msSinceRecentInput() const
-{
-    if (!m_untaken || !m_lastInput.isValid())
-        return -1;
-    const qint64 since = m_lastInput.elapsed();
-    return since < recentMs ? since : -1;
-}
-
 bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -47,8 +39,7 @@ bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-        m_lastInput.start();
-        m_untaken = true;
+        emit inputReceived();
         break;
     default:
         break;

@@ -291,6 +291,11 @@ QString SampleSite::redirectToDownloadPath()
 
 namespace {
 
+// Downloads the page's own address through a link that names no file.
+const char downloadItself[] = "<script>const self = document.createElement('a');"
+                              "self.href = location.href; self.download = '';"
+                              "document.body.appendChild(self); self.click();</script>\n";
+
 // The page behind unaskedDownloadPath(): it starts a download of its own.
 QByteArray unaskedDownloadPage(const QString &how)
 {
@@ -309,6 +314,14 @@ QByteArray unaskedDownloadPage(const QString &how)
     } else if (how == QLatin1String("refresh")) {
         head =
             QStringLiteral("<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n").arg(download);
+    } else if (how == QLatin1String("self")) {
+        body = QString::fromLatin1(downloadItself);
+    } else if (how == QLatin1String("repeat")) {
+        body = QStringLiteral("<a id=\"link\" download href=\"%1\">file</a>\n"
+                              "<script>let clicks = 0; setInterval(function () {"
+                              "document.getElementById('link').click();"
+                              "document.title = 'clicks ' + ++clicks; }, 200);</script>\n")
+                   .arg(download);
     } else if (how == QLatin1String("blob") || how == QLatin1String("data")) {
         const QString target = how == QLatin1String("blob")
                                    ? QStringLiteral("URL.createObjectURL(new Blob(['MZ'], "
@@ -334,6 +347,14 @@ QByteArray unaskedDownloadPage(const QString &how)
 void SampleSite::setMarkingLoads(bool marking)
 {
     m_markingLoads = marking;
+}
+
+void SampleSite::setDownloadingItself(const QString &path, bool downloading)
+{
+    if (downloading)
+        m_downloadingItself.insert(path);
+    else
+        m_downloadingItself.remove(path);
 }
 
 QByteArray SampleSite::withLoadMark(const QByteArray &page, const QString &address)
@@ -565,6 +586,10 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
         return;
     }
     Response response = answer(path, query);
+    if (m_downloadingItself.contains(path) && response.contentType.startsWith("text/html")) {
+        const qsizetype bodyEnd = response.body.lastIndexOf("</body>");
+        response.body.insert(bodyEnd < 0 ? response.body.size() : bodyEnd, downloadItself);
+    }
     if (m_markingLoads && response.contentType.startsWith("text/html"))
         response.body = withLoadMark(response.body, recorded);
     send(socket, response, isHead, isHead ? -1 : m_cutOff.value(path, -1), keepAlive);

@@ -57,6 +57,9 @@ public:
     // loadMarkPath() once the page's load event has fired; the site answers
     // that itself and emits pageLoaded instead of recording a request.
     void setMarkingLoads(bool marking);
+    // While on, the HTML page at path ends with a script that downloads the
+    // page's own address as soon as it runs, as a hostile page may.
+    void setDownloadingItself(const QString &path, bool downloading);
 
     static QByteArray downloadBytes();
     static QString lookupPath();
@@ -70,8 +73,11 @@ public:
     // A page that starts the download by itself in the way its query's "how"
     // value names: "clicks" (a script clicks a download link 20 times),
     // "location" (a script sends the page to it), "refresh" (a meta refresh),
-    // "blob" and "data" (a script clicks a link to such a file), or "link"
-    // (a download link filling the page, for the user to click).
+    // "blob" and "data" (a script clicks a link to such a file), "self" (a
+    // script downloads the page's own address), "repeat" (a script clicks a
+    // download link every 200 ms, and counts its clicks in the title as
+    // "clicks N"), or "link" (a download link filling the page, for the user
+    // to click).
     static QString unaskedDownloadPath();
     // Answers with a redirect to the download.
     static QString redirectToDownloadPath();
@@ -121,6 +127,7 @@ private:
     QStringList m_requests;
     QSet<QString> m_stalled;
     QHash<QString, qint64> m_cutOff;
+    QSet<QString> m_downloadingItself;
     qint64 m_bytesPerChunk = 0;
     int m_msBetweenChunks = 0;
     bool m_markingLoads = false;

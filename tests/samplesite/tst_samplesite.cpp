@@ -110,6 +110,7 @@ private slots:
     void marksEachPageLoad();
     void marksOnlyPages();
     void marksNothingUnlessAsked();
+    void downloadsItselfOnlyWhereAsked();
     void servesHostilePages_data();
     void servesHostilePages();
     void answersALookupOfAVeryLongName();
@@ -393,6 +394,8 @@ void TestSampleSite::pagesThatDownloadByThemselves_data()
     QTest::newRow("refresh") << QByteArray("refresh") << QByteArray("http-equiv=\"refresh\"");
     QTest::newRow("blob") << QByteArray("blob") << QByteArray("URL.createObjectURL(new Blob(");
     QTest::newRow("data") << QByteArray("data") << QByteArray("'data:application/octet-stream;");
+    QTest::newRow("self") << QByteArray("self") << QByteArray("self.href = location.href;");
+    QTest::newRow("repeat") << QByteArray("repeat") << QByteArray("}, 200);");
     QTest::newRow("link") << QByteArray("link") << QByteArray("<a id=\"target\" download ");
 }
 
@@ -409,7 +412,7 @@ void TestSampleSite::pagesThatDownloadByThemselves()
     const QByteArray body = reply->readAll();
     QVERIFY2(body.contains("<title>Unasked download</title>"), body.constData());
     QVERIFY2(body.contains(part), body.constData());
-    if (how != "blob" && how != "data")
+    if (how != "blob" && how != "data" && how != "self")
         QVERIFY(body.contains(SampleSite::downloadPath().toUtf8()));
 }
 
@@ -625,6 +628,22 @@ void TestSampleSite::marksOnlyPages()
 
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QVERIFY(reply->readAll() == SampleSite::downloadBytes());
+}
+
+void TestSampleSite::downloadsItselfOnlyWhereAsked()
+{
+    m_site->setDownloadingItself(SampleSite::updateNotesPath(), true);
+    QNetworkReply *notes = fetch(*m_manager, serverBase + SampleSite::updateNotesPath().toUtf8());
+    QNetworkReply *lookup =
+        fetch(*m_manager, serverBase + SampleSite::lookupPath().toUtf8() + "?name=Ann%20Lee");
+    QTRY_VERIFY(notes->isFinished() && lookup->isFinished());
+    m_site->setDownloadingItself(SampleSite::updateNotesPath(), false);
+    QNetworkReply *again = fetch(*m_manager, serverBase + SampleSite::updateNotesPath().toUtf8());
+    QTRY_VERIFY(again->isFinished());
+
+    QVERIFY(notes->readAll().contains("self.href = location.href;"));
+    QVERIFY(!lookup->readAll().contains("self.href"));
+    QVERIFY(!again->readAll().contains("self.href"));
 }
 
 void TestSampleSite::marksNothingUnlessAsked()

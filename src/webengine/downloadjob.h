@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "downloadwidget.h"
+#include "partialfile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWebEngineDownloadRequest>
+
+class DownloadFolders;
+
+// One download the user accepted, from the engine's first request for it to
+// its end: it tells the engine to write the partial file, follows the
+// request (a new one when the engine starts the download over), puts the
+// complete file in place or removes what was written, and tells its window.
+// It is deleted when its window is, which the user closes once the download
+// has ended; a download still under way then is cancelled.
+class DownloadJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    DownloadJob(QWebEngineDownloadRequest *request, const PartialFile &file,
+                DownloadFolders &folders, QObject *parent);
+    ~DownloadJob() override;
+
+    quint32 id() const { return m_id; }
+    bool hasEnded() const { return m_ended; }
+
+    // The engine's new request for this download, when it starts it over.
+    void takeOver(QWebEngineDownloadRequest *request);
+    // Ends the download if its folder has gone.
+    void checkFolder();
+
+private:
+    void checkState();
+    void showProgress();
+    void endWithFile(const QString &message);
+    // reached is how many bytes the transfer got to.
+    void endWithoutFile(const QString &message, DownloadWidget::Outcome outcome, qint64 reached);
+    void noteWritten();
+    void letGo();
+    QString folderGone() const;
+
+    const quint32 m_id;
+    QPointer<QWebEngineDownloadRequest> m_request;
+    const PartialFile m_file;
+    DownloadFolders &m_folders;
+    QPointer<DownloadWidget> m_widget;
+    // The most that the engine's file has held.
+    qint64 m_written = 0;
+    bool m_holdsFolder = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+class QTextLayout;
+
+// A label whose plain text breaks at words, and inside a word too long for
+// its width (a long file name or folder), so that it shows whole at any
+// width it is given instead of widening its window.
+class WrappingLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit WrappingLabel(QWidget *parent = nullptr);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Lays the text out in lines of at most width pixels; returns the height.
+    int layOut(QTextLayout &layout, int width) const;
+};

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+// Which view asked for a download, the approvals waiting for their
+// request, and the folders watched for downloads, on a clock of the test's
+// own: what the rules allow, that approvals expire, and that nothing they
+// hold grows over a long run.
+
+#include "downloadapprovals.h"
+#include "downloadfolders.h"
+#include "downloadorigins.h"
+#include "fakes/fakeclock.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+class TestDownloadOrigins : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldAllowOnlyWhatTheUserAskedFor_data();
+    void shouldAllowOnlyWhatTheUserAskedFor();
+    void shouldTakeEachApprovalOnce_data();
+    void shouldTakeEachApprovalOnce();
+    void shouldHoldNothingAfterManyDownloads();
+};
+
+void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
+{
+    // Steps on the view that asks for the download of "file", and then
+    // whether it may have it. "send X": the program sends the view to X;
+    // "shown": a page comes in in the view at "file"; "page shown": one at
+    // another address; "input": a click or key in the
+    // view; "other input": one in another view; "fetch": the view's page
+    // fetched "file"; "other fetch": another view's did; "wait N": N ms pass;
+    // "use": an earlier download of "file" took the asking; "forget": the
+    // view went away.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("allowed");
+
+    const auto row = [](const char *name, QStringList steps, bool allowed) {
+        QTest::newRow(name) << steps << allowed;
+    };
+    row("nothing", {}, false);
+    row("sent to the file", {"send file"}, true);
+    row("sent to the file long ago", {"send file", "wait 600000"}, true);
+    row("sent elsewhere, as a redirect's target", {"send page"}, false);
+    row("sent to the file, which came in as a page", {"send file", "shown"}, false);
+    row("sent to the file, another page finished", {"send file", "page shown"}, true);
+    row("sent to the file, used by its download", {"send file", "use"}, false);
+    row("sent again after its download", {"send file", "use", "send file"}, true);
+    row("sent to the file, then elsewhere", {"send file", "send page"}, false);
+    row("a click, then its fetch", {"input", "fetch"}, true);
+    row("a click, the file not fetched", {"input"}, false);
+    row("a click, the file fetched by another view", {"input", "other fetch"}, false);
+    row("a click in another view, the file fetched here", {"other input", "fetch"}, false);
+    row("a click 1999 ms ago", {"input", "fetch", "wait 1999"}, true);
+    row("a click 2000 ms ago", {"input", "fetch", "wait 2000"}, false);
+    row("a click used by a download", {"input", "fetch", "use"}, false);
+    row("a click after one used, fetched anew", {"input", "fetch", "use", "input", "fetch"}, true);
+    row("a click after one used, not fetched anew", {"input", "fetch", "use", "input"}, false);
+    row("a page shown after a click", {"input", "fetch", "shown"}, true);
+    row("a view gone", {"send file", "input", "fetch", "forget"}, false);
+    row("sent and clicked: two downloads", {"send file", "input", "fetch", "use"}, true);
+    row("sent and clicked: not three", {"send file", "input", "fetch", "use", "use"}, false);
+}
+
+void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, allowed);
+    FakeClock clock;
+    DownloadOrigins origins(clock);
+    QObject view;
+    QObject other;
+    const QUrl file(QStringLiteral("http://games.valtrio.example/file.exe"));
+    const QUrl page(QStringLiteral("http://games.valtrio.example/page.htm"));
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("send file"))
+            origins.sentTo(&view, file);
+        else if (step == QLatin1String("send page"))
+            origins.sentTo(&view, page);
+        else if (step == QLatin1String("shown"))
+            origins.pageShown(&view, file);
+        else if (step == QLatin1String("page shown"))
+            origins.pageShown(&view, page);
+        else if (step == QLatin1String("input"))
+            origins.userInput(&view);
+        else if (step == QLatin1String("other input"))
+            origins.userInput(&other);
+        else if (step == QLatin1String("fetch"))
+            origins.fetched(&view, file);
+        else if (step == QLatin1String("other fetch"))
+            origins.fetched(&other, file);
+        else if (step.startsWith(QLatin1String("wait ")))
+            clock.advance(step.mid(5).toLongLong());
+        else if (step == QLatin1String("use"))
+            origins.useAsking(&view, file);
+        else if (step == QLatin1String("forget"))
+            origins.forget(&view);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+
+    QCOMPARE(origins.askingView(file) == &view, allowed);
+}
+
+void TestDownloadOrigins::shouldTakeEachApprovalOnce_data()
+{
+    // Approvals added 0 ms apart unless a wait is named, then requests.
+    QTest::addColumn<qint64>("waitBeforeRequest");
+    QTest::addColumn<bool>("savePage");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("at once") << qint64(0) << false << true;
+    QTest::newRow("after 59 s") << qint64(59999) << false << true;
+    QTest::newRow("after a minute") << qint64(60000) << false << false;
+    QTest::newRow("saved page at once") << qint64(0) << true << true;
+    QTest::newRow("saved page after a minute") << qint64(60000) << true << false;
+}
+
+void TestDownloadOrigins::shouldTakeEachApprovalOnce()
+{
+    QFETCH(qint64, waitBeforeRequest);
+    QFETCH(bool, savePage);
+    QFETCH(bool, taken);
+    FakeClock clock;
+    DownloadApprovals approvals(clock);
+    const QUrl file(QStringLiteral("http://games.valtrio.example/file.exe"));
+    DownloadApprovals::Approval approval;
+    approval.url = file;
+    approval.savePage = savePage;
+    approval.destination = QStringLiteral("/home/ann/Downloads/file.exe");
+    approvals.add(approval);
+
+    // Another address, or the other kind, never takes it.
+    QVERIFY(!approvals.take(QUrl(QStringLiteral("http://games.valtrio.example/other")), false) ||
+            savePage);
+    QVERIFY(!approvals.take(file, !savePage));
+    clock.advance(waitBeforeRequest);
+    const std::optional<DownloadApprovals::Approval> got = approvals.take(file, savePage);
+
+    QCOMPARE(got.has_value(), taken);
+    if (taken)
+        QCOMPARE(got->destination, approval.destination);
+    QVERIFY(!approvals.take(file, savePage));
+    QCOMPARE(approvals.size(), std::size_t(0));
+}
+
+void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
+{
+    FakeClock clock;
+    DownloadOrigins origins(clock);
+    DownloadApprovals approvals(clock);
+    DownloadFolders folders;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QObject lasting;
+
+    for (int i = 0; i < 100; ++i) {
+        const QUrl file(QStringLiteral("http://games.valtrio.example/file%1.exe").arg(i));
+        auto view = std::make_unique<QObject>();
+        // Asked for by sending a view there, or by a click in the lasting
+        // view; approved, taken or left to expire; written in the folder.
+        QObject *asking = i % 2 ? view.get() : &lasting;
+        if (asking == view.get())
+            origins.sentTo(asking, file);
+        else
+            origins.userInput(asking);
+        // A page fetches many more addresses than it downloads.
+        for (int fetch = 0; fetch < 20; ++fetch)
+            origins.fetched(asking,
+                            fetch == 19 ? file : QUrl(QStringLiteral("http://x/%1").arg(fetch)));
+        origins.loadStarted(asking);
+        QCOMPARE(origins.askingView(file), asking);
+        QCOMPARE(origins.fetchedBy(file), asking);
+        origins.useAsking(asking, file);
+        DownloadApprovals::Approval approval;
+        approval.url = file;
+        approvals.add(approval);
+        if (i % 3)
+            QVERIFY(approvals.take(file, false));
+        folders.hold(folder.path());
+        clock.advance(700);
+        folders.release(folder.path());
+        // Sent somewhere once more, and gone before anything came of it.
+        if (i % 5 == 0)
+            origins.sentTo(view.get(), file);
+        origins.forget(view.get());
+        view.reset();
+    }
+    clock.advance(DownloadApprovals::lifetimeMs);
+    // One approval more, after the others have expired.
+    approvals.add({});
+    QVERIFY(approvals.take(QUrl(), false));
+
+    // The last view that loaded went with the others.
+    QCOMPARE(origins.lastLoading(), nullptr);
+    origins.loadStarted(&lasting);
+
+    QCOMPARE(approvals.size(), std::size_t(0));
+    QCOMPARE(folders.held(), 0);
+    QCOMPARE(origins.viewsHeld(), std::size_t(0));
+    QCOMPARE(origins.lastLoading(), &lasting);
+    origins.forget(&lasting);
+    QCOMPARE(origins.lastLoading(), nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestDownloadOrigins)
+
+#include "tst_downloadorigins.moc"
