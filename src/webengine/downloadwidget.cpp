@@ -55,7 +55,7 @@ DownloadWidget::DownloadWidget(const QString &destination)
         if (m_ended)
             close();
         else
-            emit cancelAsked();
+            Q_EMIT cancelAsked();
     });
 }
 
@@ -154,7 +154,7 @@ void DownloadWidget::closeEvent(QCloseEvent *event)
 {
     // Closing the window gives the download up.
     if (!m_ended)
-        emit cancelAsked();
+        Q_EMIT cancelAsked();
     QWidget::closeEvent(event);
 }
 

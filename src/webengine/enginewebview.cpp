@@ -52,7 +52,7 @@ void EngineWebView::navigate(const QString &address)
     }
     if (m_refusedNotice)
         m_refusedNotice->hide();
-    emit sentTo(url);
+    Q_EMIT sentTo(url);
     load(url);
 }
 

@@ -6,5 +6,5 @@ void PageRequests::interceptRequest(QWebEngineUrlRequestInfo &info)
     // A download is fetched as a page is, in the main frame; what a page
     // fetches to show itself is left out.
     if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-        emit fetched(info.requestUrl());
+        Q_EMIT fetched(info.requestUrl());
 }

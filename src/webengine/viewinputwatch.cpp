@@ -39,7 +39,7 @@ bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-        emit inputReceived();
+        Q_EMIT inputReceived();
         break;
     default:
         break;
