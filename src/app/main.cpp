@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Application::setIdentity();
     ProcessSetup::useSystemProxy();
+    ProcessSetup::followScreenReader();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 

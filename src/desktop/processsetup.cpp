@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "processsetup.h"
 
+#include "screenreader.h"
+
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
 #include <QtGlobal>
@@ -8,6 +10,8 @@
 namespace ProcessSetup {
 
 namespace {
+
+const char engineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 void setDefault(const char *name, const QByteArray &value)
 {
@@ -36,11 +40,29 @@ void limitEngineMemory()
     // WebAssembly: turned off by name, V8 does not warn about it), and on
     // Linux no second zygote. Each view keeps a renderer of its own, so that
     // a stuck page stops only its own view.
-    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=\"--lite-mode --no-expose-wasm\""
+    setDefault(engineFlags, "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
-               " --no-unsandboxed-zygote"
+                            " --no-unsandboxed-zygote"
 #endif
     );
+}
+
+QByteArray withPageAccessibility(const QByteArray &flags)
+{
+    // A choice of the user's, either way, stands.
+    if (flags.contains("--force-renderer-accessibility") ||
+        flags.contains("--disable-renderer-accessibility"))
+        return flags;
+    return flags.isEmpty() ? QByteArray("--force-renderer-accessibility")
+                           : flags + " --force-renderer-accessibility";
+}
+
+void followScreenReader()
+{
+    // The engine reads its flags once, as it starts; a screen reader that
+    // starts later is the engine's own to notice (see the README).
+    if (ScreenReader::isRunning())
+        qputenv(engineFlags, withPageAccessibility(qgetenv(engineFlags)));
 }
 
 void useSystemProxy()
