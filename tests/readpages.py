@@ -8,7 +8,11 @@ named HEADING and an object of the role ROLE (as AT-SPI names it, such as
 as the pages' trees reach the registry in their own time; on failure prints
 what the windows' documents hold.
 
+With --unread instead of checks, succeeds at once if the program is not
+in the registry at all: nothing of it has been exposed yet.
+
 Usage: readpages.py PID CHECK...
+       readpages.py PID --unread
 """
 
 import sys
@@ -104,6 +108,8 @@ def outline(app):
 
 def main():
     pid = int(sys.argv[1])
+    if sys.argv[2:] == ["--unread"]:
+        sys.exit(0 if program(pid) is None else "the program is in the registry")
     checks = [arg.split("|") for arg in sys.argv[2:]]
     if not checks or any(len(check) != 4 for check in checks):
         sys.exit(__doc__)

@@ -9,10 +9,15 @@
 #     pages reach the registry after lookups in both panels and in the
 #     update window: their headings, the tables' headers and cells, the
 #     notes' list.
-# Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
+#  3. On Qt 6.8 and later, a screen reader started while the program runs
+#     reads the page already shown. (Qt 6.4 does not follow the status once
+#     it has started: there the program is read only if the screen reader
+#     runs first.)
+# Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV QT_VERSION
 set -euo pipefail
 program="$1"
 sample_site="$2"
+qt_version="$4"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 source "$here/../scripts/lib/program.sh"
@@ -49,10 +54,11 @@ status_call() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"
 }
 
-# Sets the AT-SPI status property NAME to true, as a screen reader does.
+# Sets the AT-SPI status property NAME to VALUE (true or false), as a
+# screen reader does as it starts and ends.
 set_status() {
     status_call org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
-        variant:boolean:true >/dev/null || fail "could not set $1"
+        "variant:boolean:$2" >/dev/null || fail "could not set $1"
 }
 
 start_program() {
@@ -82,7 +88,7 @@ look_up() {
 # The switches that the web engine started with, one a line, as it reports
 # them itself on the logging rule set below.
 engine_switches() {
-    sed -n '/^Init Parameters:/,/^$/s/^ *\* *//p' "$PROGRAM_LOG"
+    sed -n '/Init Parameters:/,/^ *$/s/^ *\* *//p' "$PROGRAM_LOG"
 }
 
 # The accessibility bus, as a desktop session starts it; no screen reader
@@ -101,9 +107,12 @@ fi
 end_program
 echo "PASS: with no screen reader the web engine is not asked for the pages' trees"
 
+lookup="Qel High Score Lookup"
+update="[ :: Update Valtrio Software :: ]"
+
 # 2. A screen reader, started before the program.
-set_status IsEnabled
-set_status ScreenReaderEnabled
+set_status IsEnabled true
+set_status ScreenReaderEnabled true
 start_program
 look_up "$WINDOW" txtUsername "Ann Lee"
 click_control "$WINDOW" cmdCompare
@@ -115,8 +124,6 @@ wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update s
 grep -qF -- "$page_flag" <<<"$(engine_switches)" ||
     fail "with a screen reader the engine was not told to build the pages' trees: $(engine_switches)"
 
-lookup="Qel High Score Lookup"
-update="[ :: Update Valtrio Software :: ]"
 "$python" "$here/readpages.py" "$program_pid" \
     "$lookup|High scores: Ann Lee|table column header|Score" \
     "$lookup|High scores: Ann Lee|table cell|48210" \
@@ -125,3 +132,25 @@ update="[ :: Update Valtrio Software :: ]"
     fail "the screen reader did not read the pages"
 end_program
 echo "PASS: a screen reader reads the pages of both panels and of the update notes"
+
+# 3. A screen reader started while the program runs.
+if [[ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -1)" != 6.8 ]]; then
+    echo "note: Qt $qt_version does not follow a screen reader started later; not checked"
+    exit 0
+fi
+set_status ScreenReaderEnabled false
+set_status IsEnabled false
+# The accessibility bus also announces itself on the display, and Qt then
+# exposes the program from the start; here the program learns of the
+# screen reader from the status alone, as on Wayland.
+xprop -root -remove AT_SPI_BUS
+start_program
+look_up "$WINDOW" txtUsername "Ann Lee"
+"$python" "$here/readpages.py" "$program_pid" --unread ||
+    fail "the program was exposed before a screen reader started"
+set_status IsEnabled true
+set_status ScreenReaderEnabled true
+"$python" "$here/readpages.py" "$program_pid" "$lookup|High scores: Ann Lee|table cell|48210" ||
+    fail "a screen reader started later did not read the page"
+end_program
+echo "PASS: a screen reader started while the program runs reads the page shown"
