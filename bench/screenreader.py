@@ -8,6 +8,7 @@ program has the web engine build the pages' accessibility trees.
 """
 
 import contextlib
+import datetime
 import os
 import shutil
 import subprocess
@@ -123,11 +124,12 @@ def table(results):
             f["off"] / f["none"], f["on"] / f["off"]))
     lines += [
         "",
-        "Medians of %d rounds (start-up: of %d runs each), taken as the main measures "
-        "are. The accessibility bus is the desktop's own (at-spi-bus-launcher) on a session "
+        "Medians of %d rounds (start-up: of %d runs each), %s, taken as the main "
+        "measures are. The accessibility bus is the desktop's own (at-spi-bus-launcher) on a session "
         "bus of the bench's; the screen reader is its status, IsEnabled and "
         "ScreenReaderEnabled set as Orca sets them, with nothing reading the pages."
-        % (len(results["on"]["memory"]), len(results["on"]["startup"])),
+        % (len(results["on"]["memory"]), len(results["on"]["startup"]),
+           datetime.date.today().isoformat()),
     ]
     return lines
 

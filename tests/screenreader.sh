@@ -31,6 +31,9 @@ if [[ "${QELHS_SCREENREADER_BUS:-}" != yes ]]; then
     trap 'stop_display; rm -rf "$work"' EXIT
     start_display
     use_empty_home "$work"
+    # It drives the program with xdotool, on that display.
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
     export QELHS_SCREENREADER_BUS=yes QELHS_SCREENREADER_WORK="$work"
     status=0
     dbus-run-session -- "${BASH_SOURCE[0]}" "$@" || status=$?
