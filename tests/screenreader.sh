@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Reads the real program's pages as a screen reader does, through a real
 # AT-SPI registry on a session bus and a display of the test's own.
+#  0. A screen reader that brings up the accessibility bus after the
+#     program has started reads the page shown.
 #  1. With the accessibility bus running but no screen reader (a desktop's
 #     usual state), the web engine is not told to build the pages' trees:
 #     the switches it reports starting with lack the one for that.
@@ -10,9 +12,10 @@
 #     update window: their headings, the tables' headers and cells, the
 #     notes' list.
 #  3. On Qt 6.8 and later, a screen reader started while the program runs
-#     reads the page already shown. (Qt 6.4 does not follow the status once
-#     it has started: there the program is read only if the screen reader
-#     runs first.)
+#     reads the page already shown. (Qt 6.4 reads the status only as the
+#     accessibility bus comes up, not as it changes: there, with the bus
+#     already running, the program is read only if the screen reader runs
+#     first.)
 # Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV QT_VERSION
 set -euo pipefail
 program="$1"
@@ -50,8 +53,15 @@ page_flag=force-renderer-accessibility
 cleanup() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
+    [[ -n "${launcher_pid:-}" ]] && kill "$launcher_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+
+# Whether the bus NAME has an owner; asked without starting it.
+has_owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
+}
 
 status_call() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"
@@ -94,10 +104,29 @@ engine_switches() {
     sed -n '/Init Parameters:/,/^ *$/s/^ *\* *//p' "$PROGRAM_LOG"
 }
 
-# The accessibility bus, as a desktop session starts it; no screen reader
-# has asked for anything yet.
-status_call org.a11y.Bus.GetAddress >/dev/null || fail "no accessibility bus"
+lookup="Qel High Score Lookup"
+update="[ :: Update Valtrio Software :: ]"
 start_sample_site "$sample_site" "$work/site.log"
+
+# 0. The accessibility bus comes up with a screen reader after the program
+#    has started, as on a desktop that starts it only for one.
+has_owner org.a11y.Bus && fail "the accessibility bus was there before the program"
+start_program
+look_up "$WINDOW" txtUsername "Ann Lee"
+has_owner org.a11y.Bus && fail "the program started the accessibility bus"
+launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/dbus-1/services/org.a11y.Bus.service)"
+[[ -x "$launcher" ]] || fail "the accessibility bus's program was not found"
+"$launcher" --a11y=1 --screen-reader=1 &
+launcher_pid=$!
+wait_for has_owner org.a11y.Bus || fail "the accessibility bus did not come up"
+"$python" "$here/readpages.py" "$program_pid" "$lookup|High scores: Ann Lee|table cell|48210" ||
+    fail "a screen reader that came with the accessibility bus did not read the page"
+end_program
+echo "PASS: a screen reader that brings up the accessibility bus later reads the page shown"
+# The accessibility bus, which now stays, as in a desktop session; no
+# screen reader has asked for anything yet.
+set_status ScreenReaderEnabled false
+set_status IsEnabled false
 
 # 1. No screen reader.
 start_program
@@ -109,9 +138,6 @@ if grep -qF -- "$page_flag" <<<"$switches"; then
 fi
 end_program
 echo "PASS: with no screen reader the web engine is not asked for the pages' trees"
-
-lookup="Qel High Score Lookup"
-update="[ :: Update Valtrio Software :: ]"
 
 # 2. A screen reader, started before the program.
 set_status IsEnabled true

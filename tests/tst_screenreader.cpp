@@ -56,6 +56,8 @@ private Q_SLOTS:
     void shouldFindNoneWithoutASessionBus();
     void shouldTellTheEngineOnlyWhenAScreenReaderRuns_data();
     void shouldTellTheEngineOnlyWhenAScreenReaderRuns();
+    void shouldHaveTheEngineFollowQtsAccessibilityLater_data();
+    void shouldHaveTheEngineFollowQtsAccessibilityLater();
     void shouldLeaveTheUsersOwnChoiceOfPageAccessibility_data();
     void shouldLeaveTheUsersOwnChoiceOfPageAccessibility();
 
@@ -202,6 +204,29 @@ void TestScreenReader::shouldTellTheEngineOnlyWhenAScreenReaderRuns()
     ProcessSetup::followScreenReader();
     const QByteArray flags = qgetenv(flagsVariable);
     QCOMPARE(flags, told ? memoryFlags + ' ' + pageFlag : memoryFlags);
+}
+
+void TestScreenReader::shouldHaveTheEngineFollowQtsAccessibilityLater_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("unset") << QByteArray() << QByteArray("1");
+    QTest::newRow("turned off by the user") << QByteArray("0") << QByteArray("0");
+}
+
+void TestScreenReader::shouldHaveTheEngineFollowQtsAccessibilityLater()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, expected);
+
+    const char variable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+    if (given.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, given);
+    ProcessSetup::followScreenReader();
+    QCOMPARE(qgetenv(variable), expected);
 }
 
 void TestScreenReader::shouldLeaveTheUsersOwnChoiceOfPageAccessibility_data()

@@ -59,8 +59,14 @@ QByteArray withPageAccessibility(const QByteArray &flags)
 
 void followScreenReader()
 {
-    // The engine reads its flags once, as it starts; a screen reader that
-    // starts later is the engine's own to notice (see the README).
+#if defined(Q_OS_LINUX)
+    // Where Qt exposes the program only later, as when the desktop's
+    // accessibility bus comes up with a screen reader after the program has
+    // started, the engine follows it with the pages; Qt 6.8's engine does
+    // so unasked, Qt 6.4's only with this. It costs nothing until then.
+    setDefault("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+#endif
+    // The engine reads its flags once, as it starts.
     if (ScreenReader::isRunning())
         qputenv(engineFlags, withPageAccessibility(qgetenv(engineFlags)));
 }

@@ -15,8 +15,8 @@ void limitEngineMemory();
 
 // With a screen reader running, the web engine hands the pages to it too,
 // as the controls are: on Linux it builds them for assistive technologies
-// only when told to. After the application object exists, before the
-// engine starts.
+// only when told to. It also follows Qt's accessibility where that comes on
+// later. After the application object exists, before the engine starts.
 void followScreenReader();
 
 // The engine's flags FLAGS with the pages' accessibility turned on, unless
