@@ -40,9 +40,9 @@ void limitEngineMemory()
     // WebAssembly: turned off by name, V8 does not warn about it), and on
     // Linux no second zygote. Each view keeps a renderer of its own, so that
     // a stuck page stops only its own view.
-    setDefault(engineFlags, "--js-flags=\"--lite-mode --no-expose-wasm\""
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
-                            " --no-unsandboxed-zygote"
+               " --no-unsandboxed-zygote"
 #endif
     );
 }
