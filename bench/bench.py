@@ -9,12 +9,14 @@ loaded. The X server is watched from outside by xwatch, which also types and
 clicks through XTest, so that all times share CLOCK_MONOTONIC.
 
 The parts: xdriver (xwatch), samplesite, procstats (/proc), scenarios (the
-measures), report (goals, table, chart) and layout (where to click).
+measures), screenreader (the same with and without a screen reader), report
+(goals, table, chart) and layout (where to click).
 """
 
 import argparse
 import time
 
+import screenreader
 from events import log
 from procstats import become_subreaper
 from report import chart, report, results_text
@@ -38,6 +40,9 @@ def arguments():
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--settle", type=float, default=30.0)
     parser.add_argument("--foreign-wait", type=float, default=180.0)
+    parser.add_argument("--screen-reader-only", action="store_true",
+                        help="only the screen reader's measures, put in place of their "
+                             "section of the results")
     return parser.parse_args()
 
 
@@ -79,15 +84,22 @@ def main():
     bench = Bench(args)
     began = time.monotonic()
     try:
-        results = measure(bench, args)
+        results = None if args.screen_reader_only else measure(bench, args)
+        reader = screenreader.table(screenreader.measure(bench, args))
     finally:
         bench.close()
 
-    ratios, table, processes = report(results, args)
+    if results is None:
+        with open(args.results) as f:
+            text = f.read()
+    else:
+        ratios, table, processes = report(results, args)
+        text = results_text(args, table, processes, time.monotonic() - began)
+        chart(ratios, args.chart)
+        print("\n".join(table + [""] + processes + [""]))
     with open(args.results, "w") as f:
-        f.write(results_text(args, table, processes, time.monotonic() - began))
-    chart(ratios, args.chart)
-    print("\n".join(table + [""] + processes))
+        f.write(screenreader.replace_section(text, reader))
+    print("\n".join(reader))
 
 
 if __name__ == "__main__":

@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ProcessSetup::useSystemProxy();
     ProcessSetup::keepNoUserSettings();
+    ProcessSetup::followScreenReader();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "processsetup.h"
 
+#include "screenreader.h"
+
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
 #include <QSettings>
@@ -9,6 +11,8 @@
 namespace ProcessSetup {
 
 namespace {
+
+const char engineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 void setDefault(const char *name, const QByteArray &value)
 {
@@ -56,6 +60,30 @@ void keepNoUserSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 #endif
+}
+
+QByteArray withPageAccessibility(const QByteArray &flags)
+{
+    // A choice of the user's, either way, stands.
+    if (flags.contains("--force-renderer-accessibility") ||
+        flags.contains("--disable-renderer-accessibility"))
+        return flags;
+    return flags.isEmpty() ? QByteArray("--force-renderer-accessibility")
+                           : flags + " --force-renderer-accessibility";
+}
+
+void followScreenReader()
+{
+#if defined(Q_OS_LINUX)
+    // Where Qt exposes the program only later, as when the desktop's
+    // accessibility bus comes up with a screen reader after the program has
+    // started, the engine follows it with the pages; Qt 6.8's engine does
+    // so unasked, Qt 6.4's only with this. It costs nothing until then.
+    setDefault("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+#endif
+    // The engine reads its flags once, as it starts.
+    if (ScreenReader::isRunning())
+        qputenv(engineFlags, withPageAccessibility(qgetenv(engineFlags)));
 }
 
 void useSystemProxy()
