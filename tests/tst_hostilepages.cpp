@@ -633,7 +633,7 @@ void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
         30000);
     QCOMPARE(pageRequests().size(), 1);
     // Nothing in the window takes a drop there.
-    QVERIFY(!target);
+    QVERIFY2(!target, target ? target->metaObject()->className() : "");
 }
 
 void TestHostilePages::shouldLeaveAPageThatAsksToStay()

@@ -6,6 +6,7 @@
 #include "webengineplugin.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -233,6 +234,15 @@ void EngineWebView::dragMoveEvent(QDragMoveEvent *event)
 void EngineWebView::dropEvent(QDropEvent *event)
 {
     event->ignore();
+}
+
+void EngineWebView::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine's widget for the page takes drops of its own accord; it is
+    // polished once it is made, for each page.
+    if (event->polished() && event->child()->isWidgetType())
+        static_cast<QWidget *>(event->child())->setAcceptDrops(false);
 }
 
 void EngineWebView::showBusyCursor(bool busy)

@@ -63,6 +63,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 Q_SIGNALS:
     // "Save page" was chosen in the view's menu. The engine's own way would

@@ -144,7 +144,8 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
     }
     if (path == copyOnClickPath()) {
         // The copy event's own data, a selection of the page's own text,
-        // and the asynchronous clipboard.
+        // the same from a frame of its own making, and the asynchronous
+        // clipboard.
         return Page{
             QStringLiteral("Copy on click"),
             QStringLiteral(
@@ -162,6 +163,14 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                 "  getSelection().removeAllRanges();\n"
                 "  getSelection().addRange(range);\n"
                 "  var copied = document.execCommand('copy');\n"
+                "  var frame = document.createElement('iframe');\n"
+                "  document.body.appendChild(frame);\n"
+                "  var inner = frame.contentDocument;\n"
+                "  inner.body.textContent = %3;\n"
+                "  var innerRange = inner.createRange();\n"
+                "  innerRange.selectNodeContents(inner.body);\n"
+                "  frame.contentWindow.getSelection().addRange(innerRange);\n"
+                "  copied = inner.execCommand('copy') || copied;\n"
                 "  var done = function (how) {\n"
                 "    document.title = 'copy tried';\n"
                 "    document.body.dataset.result = copied + ' ' + how;\n"
