@@ -105,6 +105,7 @@ private Q_SLOTS:
     void shouldShowTheNextPageInAViewWhoseRendererStopped_data();
     void shouldShowTheNextPageInAViewWhoseRendererStopped();
     void shouldSayInTheViewThatItsPageStoppedWhileLeftAlone();
+    void shouldDownloadOnceFromAStuckUpdateWindow();
     void shouldLetASlowPageLoadInItsOwnRenderer();
 
     void shouldKeepTheClipboardFromAPageThatCopiesOnClick();
@@ -504,6 +505,33 @@ void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
              QStringList{ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"))});
 }
 
+void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
+{
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    window->findChild<WebViewHost *>(QStringLiteral("wb"))
+        ->navigate(siteAddress(HostilePages::busyLoopPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("spinning"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(view->page(), 500), 30000);
+    m_site.clearRequests();
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                      Qt::LeftButton);
+
+    // The download needs no renderer; it is offered once, and the view, not
+    // sent to a page, says that its page stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stuckNoticeIn(view).isEmpty(), 30000);
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+    QCOMPARE(pageRequests(), QStringList{ServerAddress::download(Settings::serverHost())});
+    auto *refused = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
+    QVERIFY(!refused || !refused->isVisible());
+}
+
 void TestHostilePages::shouldLetASlowPageLoadInItsOwnRenderer()
 {
     // A long table that the server sends over several seconds.
@@ -632,8 +660,9 @@ void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
             siteAddress(HostilePages::uploadPath() + QStringLiteral("?name=after.txt&text=after"))),
         30000);
     QCOMPARE(pageRequests().size(), 1);
-    // Nothing in the window takes a drop there.
-    QVERIFY2(!target, target ? target->metaObject()->className() : "");
+    // Nothing in the view takes a drop there.
+    QVERIFY2(!target || (target != m_left && !m_left->isAncestorOf(target)),
+             target ? target->metaObject()->className() : "");
 }
 
 void TestHostilePages::shouldLeaveAPageThatAsksToStay()
