@@ -60,6 +60,16 @@ QString busyLoopPath()
     return prefix() + QStringLiteral("busy-loop");
 }
 
+QString spinWhileLoadingPath()
+{
+    return prefix() + QStringLiteral("spin-while-loading");
+}
+
+QString busySpellPath()
+{
+    return prefix() + QStringLiteral("busy-spell");
+}
+
 QString longTablePath()
 {
     return prefix() + QStringLiteral("long-table");
@@ -130,6 +140,18 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
         return Page{QStringLiteral("Busy"),
                     onLoad(QStringLiteral("document.title = 'spinning';\n"
                                           "setTimeout(function () { for (;;) {} }, 200);"))};
+    }
+    if (path == spinWhileLoadingPath()) {
+        return Page{QStringLiteral("Spinning"),
+                    QStringLiteral("<p>Loading</p>\n<script>for (;;) {}</script>\n")};
+    }
+    if (path == busySpellPath()) {
+        return Page{QStringLiteral("Busy spell"),
+                    onLoad(QStringLiteral("setTimeout(function () {\n"
+                                          "  var end = Date.now() + 2000;\n"
+                                          "  while (Date.now() < end) {}\n"
+                                          "  document.title = 'rested';\n"
+                                          "}, 100);"))};
     }
     if (path == longTablePath()) {
         QString rows;

@@ -29,6 +29,13 @@ QString openOnClickAddress();
 // Sets its title to "spinning" once loaded, then runs a loop that never ends.
 QString busyLoopPath();
 
+// Runs a loop that never ends while it loads, so its load never ends.
+QString spinWhileLoadingPath();
+
+// Once loaded, keeps its renderer busy for two seconds, then sets its title
+// to "rested".
+QString busySpellPath();
+
 // A table of many rows, with its title "table loaded" once the last row has
 // come; for a server that sends it slowly.
 QString longTablePath();
