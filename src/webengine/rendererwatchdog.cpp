@@ -2,8 +2,19 @@
 #include "rendererwatchdog.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
+
+namespace {
+
+// A blank page, or one of the program's own, has no script to hang on.
+bool mayRunScripts(const QUrl &url)
+{
+    return url.scheme() != QLatin1String("about") && url.scheme() != QLatin1String("data");
+}
+
+} // namespace
 
 RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
     : QObject(page)
@@ -45,6 +56,10 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
         if (!visible && !m_pending)
             m_next.stop();
         else if (visible && !m_next.isActive() && !m_question)
+            scheduleNext();
+    });
+    connect(page, &QWebEnginePage::urlChanged, this, [this] {
+        if (!m_next.isActive() && !m_question)
             scheduleNext();
     });
 }
@@ -112,7 +127,7 @@ void RendererWatchdog::scheduleNext()
     if (!m_watching)
         return;
     const bool often = m_pending && !m_stuck;
-    if (!often && !m_page->isVisible())
+    if (!often && (!m_page->isVisible() || !mayRunScripts(m_page->url())))
         return;
     const int interval = often ? m_timing.pendingMs : m_timing.idleMs;
     // Left alone, the question may come a second late, together with the

@@ -11,7 +11,7 @@ class QWebEnginePage;
 // signal of its own for a renderer that hangs. It asks often while a page the
 // user asked for is on its way, and seldom once the page has come, so that a
 // view left alone costs next to nothing; it does not ask before the first
-// page nor while the page is out of sight. A page that loads slowly still
+// page, nor while the page is out of sight or blank. A page that loads slowly still
 // answers, and is not taken for stuck.
 class RendererWatchdog : public QObject
 {
