@@ -1,12 +1,42 @@
 // SPDX-License-Identifier: MIT
 #include "rendererwatchdog.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
 
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The processor time the process has had, in milliseconds; -1 where that
+// cannot be read.
+qint64 cpuMs(qint64 pid)
+{
+#if defined(Q_OS_LINUX)
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return -1;
+    // After the name: the state, ..., and the user and system times as the
+    // 12th and 13th fields, in clock ticks.
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (fields.size() < 13 || ticksPerSecond <= 0)
+        return -1;
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / ticksPerSecond;
+#else
+    Q_UNUSED(pid);
+    return -1;
+#endif
+}
 
 // A blank page, or one of the program's own, has no script to hang on.
 bool mayRunScripts(const QUrl &url)
@@ -37,6 +67,7 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
             return;
         m_pending = false;
         m_started = false;
+        noteRendererTime();
     });
     // A question sent to a renderer that has since gone or been swapped for
     // another is never answered.
@@ -85,6 +116,12 @@ void RendererWatchdog::ask()
         scheduleNext();
         return;
     }
+    // Left alone, a renderer that has hardly run since it last answered is
+    // not woken: a page that hangs in a loop keeps it running.
+    if (!m_pending && !m_stuck && !busySinceNoted()) {
+        scheduleNext();
+        return;
+    }
     const quint64 question = ++m_lastQuestion;
     m_question = question;
     const QPointer<RendererWatchdog> self(this);
@@ -108,7 +145,25 @@ void RendererWatchdog::answered(quint64 question)
         return;
     m_question = 0;
     m_deadline.stop();
+    noteRendererTime();
     scheduleNext();
+}
+
+void RendererWatchdog::noteRendererTime()
+{
+    m_notedPid = m_page->renderProcessPid();
+    m_notedCpuMs = m_notedPid > 0 ? cpuMs(m_notedPid) : -1;
+    m_noted.start();
+}
+
+bool RendererWatchdog::busySinceNoted()
+{
+    const qint64 pid = m_page->renderProcessPid();
+    const qint64 used = cpuMs(pid);
+    // Where it cannot tell, it asks.
+    if (used < 0 || m_notedCpuMs < 0 || pid != m_notedPid || !m_noted.isValid())
+        return true;
+    return (used - m_notedCpuMs) * 4 >= m_noted.elapsed();
 }
 
 void RendererWatchdog::timedOut()

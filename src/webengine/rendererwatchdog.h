@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -10,8 +11,10 @@ class QWebEnginePage;
 // empty script and waiting a few seconds for the reply. The engine has no
 // signal of its own for a renderer that hangs. It asks often while a page the
 // user asked for is on its way, and seldom once the page has come, so that a
-// view left alone costs next to nothing; it does not ask before the first
-// page, nor while the page is out of sight or blank. A page that loads slowly still
+// view left alone costs next to nothing; left alone, it asks only a renderer
+// that has been busy running since it last answered (where the system tells),
+// and it does not ask before the first page, nor while the page is out of
+// sight or blank. A page that loads slowly still
 // answers, and is not taken for stuck.
 class RendererWatchdog : public QObject
 {
@@ -49,6 +52,10 @@ private:
     void answered(quint64 question);
     void timedOut();
     void scheduleNext();
+    // Notes how much processor time the renderer has had, and when.
+    void noteRendererTime();
+    // Whether the renderer has run for a quarter of the time or more since.
+    bool busySinceNoted();
     // Forgets the question out, which its renderer may never see: the
     // renderer has changed, or is gone.
     void forgetQuestion();
@@ -65,4 +72,7 @@ private:
     // A load has started since the user's request.
     bool m_started = false;
     bool m_stuck = false;
+    qint64 m_notedPid = 0;
+    qint64 m_notedCpuMs = -1;
+    QElapsedTimer m_noted;
 };
