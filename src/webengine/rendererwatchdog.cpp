@@ -38,10 +38,11 @@ qint64 cpuMs(qint64 pid)
 #endif
 }
 
-// A blank page, or one of the program's own, has no script to hang on.
+// Only a web page has scripts to hang on: not the blank page, nor one of the
+// program's own.
 bool mayRunScripts(const QUrl &url)
 {
-    return url.scheme() != QLatin1String("about") && url.scheme() != QLatin1String("data");
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
 } // namespace
