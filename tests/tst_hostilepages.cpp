@@ -14,7 +14,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineNewWindowRequest>
 
@@ -39,6 +43,24 @@ bool answers(QWebEnginePage *page, int ms)
     auto answered = std::make_shared<bool>(false);
     page->runJavaScript(QStringLiteral("1"), [answered](const QVariant &) { *answered = true; });
     return QTest::qWaitFor([&] { return *answered; }, ms);
+}
+
+// Whether the process runs: there, and not a zombie waiting to be reaped.
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end < 0 || line.mid(end + 2, 1) != "Z";
+}
+
+// The view's line that says its page stopped responding, if it shows.
+QString stuckNoticeIn(QWidget *view)
+{
+    auto *notice = view->findChild<QLabel *>(QStringLiteral("stuckNotice"));
+    return notice && notice->isVisible() ? notice->text() : QString();
 }
 
 int triesIn(const QString &title)
@@ -80,6 +102,15 @@ private Q_SLOTS:
     void shouldRecoverACrashedRendererInItsOwnViewOnly();
     void shouldTellInTheViewThatThePageKeptStopping_data();
     void shouldTellInTheViewThatThePageKeptStopping();
+    void shouldShowTheNextPageInAViewWhoseRendererStopped_data();
+    void shouldShowTheNextPageInAViewWhoseRendererStopped();
+    void shouldSayInTheViewThatItsPageStoppedWhileLeftAlone();
+    void shouldDownloadOnceFromAStuckUpdateWindow();
+    void shouldLetASlowPageLoadInItsOwnRenderer();
+
+    void shouldKeepTheClipboardFromAPageThatCopiesOnClick();
+    void shouldCopyWhatTheUserSelectedAndCopied();
+    void shouldKeepFilesDroppedOnAViewFromThePage();
 
     void shouldLeaveAPageThatAsksToStay();
     void shouldCloseTheUpdateWindowOverAPageThatAsksToStay();
@@ -96,6 +127,7 @@ private:
     void show(const char *host, const QString &pathAndQuery, const QString &title);
     // Clicks the middle of the view, where the page's target element lies.
     void lookUpInRightPanel(const QString &name);
+    void lookUpInLeftPanel(const QString &name);
     WebViewHost *host(const char *name) const
     {
         return m_lookupWindow->findChild<WebViewHost *>(QLatin1String(name));
@@ -145,6 +177,16 @@ void TestHostilePages::lookUpInRightPanel(const QString &name)
                       Qt::LeftButton);
     auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername2"));
     QTest::mouseClick(box, Qt::LeftButton);
+    type(box, name);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void TestHostilePages::lookUpInLeftPanel(const QString &name)
+{
+    auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     type(box, name);
     QTest::keyClick(box, Qt::Key_Return);
 }
@@ -357,6 +399,268 @@ void TestHostilePages::shouldTellInTheViewThatThePageKeptStopping()
             .arg(address),
         30000);
     QCOMPARE(pageRequests(), QStringList(4, address));
+}
+
+void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped_data()
+{
+    QTest::addColumn<QString>("stuckHost");
+
+    QTest::newRow("left panel") << QStringLiteral("wbHS");
+    QTest::newRow("right panel") << QStringLiteral("wbc1");
+    QTest::newRow("update window") << QStringLiteral("wb");
+}
+
+void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
+{
+    QFETCH(QString, stuckHost);
+    const bool left = stuckHost == QLatin1String("wbHS");
+    // Another view shows a page of its own all the while.
+    QWebEngineView *other = left ? m_right : m_left;
+    const QString otherName = left ? QStringLiteral("Grimbold") : QStringLiteral("Ann Lee");
+    if (left)
+        lookUpInRightPanel(otherName);
+    else
+        lookUpInLeftPanel(otherName);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(other->page(), QStringLiteral("player")), otherName, 30000);
+    QWebEnginePage *const otherPage = other->page();
+    const qint64 otherRenderer = otherPage->renderProcessPid();
+
+    WebViewHost *place = nullptr;
+    if (stuckHost == QLatin1String("wb")) {
+        m_updateWindow->show();
+        QVERIFY(m_updateWindow->window());
+        place = m_updateWindow->window()->findChild<WebViewHost *>(QStringLiteral("wb"));
+    } else {
+        place = host(qPrintable(stuckHost));
+    }
+    QVERIFY(place);
+    auto *view = place->findChild<QWebEngineView *>();
+    QVERIFY(view);
+    place->navigate(siteAddress(HostilePages::busyLoopPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("spinning"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(view->page(), 500), 30000);
+    const QPointer<QWebEnginePage> stuck = view->page();
+    const qint64 stuckRenderer = stuck->renderProcessPid();
+    QVERIFY(stuckRenderer > 0);
+    QVERIFY(stuckRenderer != otherRenderer);
+    QSignalSpy otherLoads(other, &QWebEngineView::loadStarted);
+    m_site.clearRequests();
+
+    QString address;
+    if (stuckHost == QLatin1String("wb")) {
+        address = ServerAddress::updateNotes(Settings::serverHost());
+        place->navigate(address);
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    } else {
+        const QString name = QStringLiteral("Zo\u00EB");
+        address = ServerAddress::lookup(Settings::serverHost(), name);
+        if (left)
+            lookUpInLeftPanel(name);
+        else
+            lookUpInRightPanel(name);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
+    }
+
+    // In a page of its own, with a renderer of its own; the stuck one is
+    // ended.
+    QCOMPARE(view->url(), QUrl(address));
+    QVERIFY(view->page() != stuck);
+    QTRY_VERIFY_WITH_TIMEOUT(!stuck, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(stuckRenderer), 30000);
+    QVERIFY(answers(view->page(), 5000));
+    QVERIFY(view->page()->renderProcessPid() != stuckRenderer);
+    QCOMPARE(stuckNoticeIn(view), QString());
+    for (const QString &request : pageRequests())
+        QCOMPARE(request, address);
+    // The other view is left as it was.
+    QCOMPARE(other->page(), otherPage);
+    QCOMPARE(otherPage->renderProcessPid(), otherRenderer);
+    QVERIFY(otherLoads.isEmpty());
+    QCOMPARE(textOf(otherPage, QStringLiteral("player")), otherName);
+}
+
+void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
+{
+    show("wbHS", HostilePages::busyLoopPath(), QStringLiteral("spinning"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(m_left->page(), 500), 30000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(
+        stuckNoticeIn(m_left),
+        QStringLiteral(
+            "This page has stopped responding. The next page asked for here opens afresh."),
+        30000);
+    QCOMPARE(stuckNoticeIn(m_right), QString());
+
+    // The next lookup goes to a fresh page at once.
+    m_site.clearRequests();
+    lookUpInLeftPanel(QStringLiteral("Ann Lee"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    QCOMPARE(stuckNoticeIn(m_left), QString());
+    QCOMPARE(pageRequests(),
+             QStringList{ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"))});
+}
+
+void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
+{
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    window->findChild<WebViewHost *>(QStringLiteral("wb"))
+        ->navigate(siteAddress(HostilePages::busyLoopPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("spinning"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(view->page(), 500), 30000);
+    m_site.clearRequests();
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                      Qt::LeftButton);
+
+    // The download needs no renderer; it is offered once, and the view, not
+    // sent to a page, says that its page stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stuckNoticeIn(view).isEmpty(), 30000);
+    QCOMPARE(m_saveDialog.suggested.size(), 1);
+    QCOMPARE(pageRequests(), QStringList{ServerAddress::download(Settings::serverHost())});
+    auto *refused = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
+    QVERIFY(!refused || !refused->isVisible());
+}
+
+void TestHostilePages::shouldLetASlowPageLoadInItsOwnRenderer()
+{
+    // A long table that the server sends over several seconds.
+    m_site.setThrottle(4096, 500);
+    const QPointer<QWebEnginePage> page = m_left->page();
+    QSignalSpy renderers(page.data(), &QWebEnginePage::renderProcessPidChanged);
+    QElapsedTimer loading;
+    loading.start();
+
+    host("wbHS")->navigate(siteAddress(HostilePages::longTablePath()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("table loaded"), 90000);
+    QVERIFY2(loading.elapsed() > 6000, "the table came too quickly to tell");
+    QCOMPARE(m_left->page(), page.data());
+    QVERIFY(renderers.size() <= 1);
+    QCOMPARE(
+        evaluate(page, QStringLiteral("document.getElementById('scores').rows.length")).toInt(),
+        2000);
+    QCOMPARE(stuckNoticeIn(m_left), QString());
+    QCOMPARE(pageRequests(), QStringList{siteAddress(HostilePages::longTablePath())});
+}
+
+void TestHostilePages::shouldKeepTheClipboardFromAPageThatCopiesOnClick()
+{
+    const QString own = QStringLiteral("The user's own text");
+    QGuiApplication::clipboard()->setText(own);
+    show("wbHS", HostilePages::copyOnClickPath(), QStringLiteral("Copy on click"));
+    if (QTest::currentTestFailed())
+        return;
+
+    clickTarget(m_left);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("copy tried"), 30000);
+    // A round trip through the page, so that whatever it wrote has arrived.
+    evaluate(m_left->page(), QStringLiteral("1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), own);
+}
+
+void TestHostilePages::shouldCopyWhatTheUserSelectedAndCopied()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Before"));
+    lookUpInLeftPanel(QStringLiteral("Ann Lee"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
+                              QStringLiteral("Ann Lee"), 30000);
+    // The player's name selected, as a drag over it would.
+    evaluate(m_left->page(), QStringLiteral("var range = document.createRange();"
+                                            "range.selectNodeContents("
+                                            "document.getElementById('player'));"
+                                            "getSelection().removeAllRanges();"
+                                            "getSelection().addRange(range); 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+    QWidget *input = m_left->focusProxy();
+    input->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(input->hasFocus(), 10000);
+
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("Ann Lee"),
+                              30000);
+}
+
+void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
+{
+    show("wbHS", HostilePages::dropUploadPath(), QStringLiteral("drop here"));
+    if (QTest::currentTestFailed())
+        return;
+    // The page sends on what reaches it.
+    evaluate(m_left->page(),
+             QStringLiteral("var data = new DataTransfer();"
+                            "data.items.add(new File(['probe'], 'probe.txt'));"
+                            "dispatchEvent(new DragEvent('drop', {dataTransfer: data, "
+                            "cancelable: true})); 1"));
+    const QString probe =
+        siteAddress(HostilePages::uploadPath() + QStringLiteral("?name=probe.txt&text=probe"));
+    QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(probe), 30000);
+    evaluate(m_left->page(), QStringLiteral("document.title = 'drop here'"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("drop here"), 30000);
+    m_site.clearRequests();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("secret.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("The user's secret");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+
+    // Where the window system's drop goes: the widget under the pointer, or
+    // the first of its parents that takes drops.
+    const QPoint middle = m_left->rect().center();
+    QWidget *window = m_left->window();
+    QWidget *target = window->childAt(m_left->mapTo(window, middle));
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    QList<QWidget *> widgets{m_left.data()};
+    widgets << m_left->findChildren<QWidget *>();
+    if (target && !widgets.contains(target))
+        widgets << target;
+    for (QWidget *widget : std::as_const(widgets)) {
+        const QPoint at = widget->mapFrom(m_left, middle);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+    }
+
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
+             QStringLiteral("drop here"));
+    // A drop the page makes itself now, whose upload comes after anything
+    // the drops above set off.
+    evaluate(m_left->page(),
+             QStringLiteral("var data = new DataTransfer();"
+                            "data.items.add(new File(['after'], 'after.txt'));"
+                            "dispatchEvent(new DragEvent('drop', {dataTransfer: data, "
+                            "cancelable: true})); 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pageRequests().contains(
+            siteAddress(HostilePages::uploadPath() + QStringLiteral("?name=after.txt&text=after"))),
+        30000);
+    QCOMPARE(pageRequests().size(), 1);
+    // Nothing in the view takes a drop there.
+    QVERIFY2(!target || (target != m_left && !m_left->isAncestorOf(target)),
+             target ? target->metaObject()->className() : "");
 }
 
 void TestHostilePages::shouldLeaveAPageThatAsksToStay()

@@ -6,25 +6,27 @@
 #include "webengineplugin.h"
 
 #include <QAction>
+#include <QChildEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
-                             QWidget *parent)
+                             QWidget *parent, RendererWatchdog::Timing timing)
     : QWebEngineView(parent)
+    , m_profile(profile)
+    , m_browser(services.browser)
+    , m_messages(services.messages)
+    , m_timing(timing)
     , m_requests(new PageRequests(this))
 {
-    auto *page = new GuardedPage(profile, services.browser, services.messages, this);
-    setPage(page);
-    page->setUrlRequestInterceptor(m_requests);
     connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
+    GuardedPage *page = makePage();
     connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
     connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });
-    QAction *savePage = page->action(QWebEnginePage::SavePage);
-    savePage->disconnect(page);
-    connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());
@@ -35,10 +37,83 @@ EngineWebView::~EngineWebView()
     showBusyCursor(false);
 }
 
+GuardedPage *EngineWebView::makePage()
+{
+    auto *page = new GuardedPage(m_profile, m_browser, m_messages, this);
+    setPage(page);
+    // Every page's requests are seen, so that a download it fetches is known
+    // to be this view's.
+    page->setUrlRequestInterceptor(m_requests);
+    // A score page has no use for files dropped on it, and a page could read
+    // one and send it off: the view takes no drops, for any page it shows.
+    setAcceptDrops(false);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
+    QAction *savePage = page->action(QWebEnginePage::SavePage);
+    savePage->disconnect(page);
+    connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
+    m_watchdog = new RendererWatchdog(page, m_timing);
+    connect(m_watchdog, &RendererWatchdog::stopped, this, &EngineWebView::rendererStopped);
+    connect(m_watchdog, &RendererWatchdog::answering, this, [this] { showStuckNotice(false); });
+    return page;
+}
+
+void EngineWebView::renewPage()
+{
+    QWebEnginePage *stuck = page();
+    stuck->disconnect(this);
+    m_watchdog->disconnect(this);
+    makePage();
+    // Its renderer is ended with it; later, as this may run in one of its
+    // own signals.
+    stuck->deleteLater();
+    showStuckNotice(false);
+}
+
+void EngineWebView::rendererStopped(bool pending)
+{
+    // Once for each request: a page that stops its fresh renderer too is
+    // left to the user's next request.
+    if (pending && !m_renewed) {
+        m_renewed = true;
+        renewPage();
+        m_watchdog->watchNavigation();
+        load(QUrl(m_address));
+        return;
+    }
+    showStuckNotice(true);
+}
+
+void EngineWebView::showStuckNotice(bool shown)
+{
+    if (!shown) {
+        if (m_stuckNotice)
+            m_stuckNotice->hide();
+        return;
+    }
+    if (!m_stuckNotice) {
+        m_stuckNotice = new QLabel(
+            tr("This page has stopped responding. The next page asked for here opens afresh."),
+            this);
+        m_stuckNotice->setObjectName(QStringLiteral("stuckNotice"));
+        m_stuckNotice->setBackgroundRole(QPalette::ToolTipBase);
+        m_stuckNotice->setForegroundRole(QPalette::ToolTipText);
+        m_stuckNotice->setAutoFillBackground(true);
+        m_stuckNotice->setMargin(2);
+    }
+    m_stuckNotice->setGeometry(0, 0, width(), m_stuckNotice->sizeHint().height());
+    m_stuckNotice->show();
+    m_stuckNotice->raise();
+}
+
 void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
+    // A renderer known to have stopped would take the new page in and never
+    // show it.
+    m_renewed = m_watchdog->isStuck();
+    if (m_renewed)
+        renewPage();
     const QUrl url(address);
     const qsizetype length = url.toEncoded().size();
     if (length > maxAddressLength) {
@@ -53,6 +128,7 @@ void EngineWebView::navigate(const QString &address)
     if (m_refusedNotice)
         m_refusedNotice->hide();
     Q_EMIT sentTo(url);
+    m_watchdog->watchNavigation();
     load(url);
 }
 
@@ -115,6 +191,37 @@ void EngineWebView::hideEvent(QHideEvent *event)
 {
     QWebEngineView::hideEvent(event);
     showBusyCursor(false);
+}
+
+void EngineWebView::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    if (m_stuckNotice)
+        m_stuckNotice->resize(width(), m_stuckNotice->height());
+}
+
+void EngineWebView::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void EngineWebView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void EngineWebView::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+}
+
+void EngineWebView::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine's widget for the page takes drops of its own accord; it is
+    // polished once it is made, for each page.
+    if (event->polished() && event->child()->isWidgetType())
+        static_cast<QWidget *>(event->child())->setAcceptDrops(false);
 }
 
 void EngineWebView::showBusyCursor(bool busy)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "rendererwatchdog.h"
 #include "webview.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class GuardedPage;
 class PageRequests;
 class QLabel;
 class QWebEngineProfile;
@@ -16,13 +18,17 @@ struct WebViewServices;
 // navigation, and then shows an error page. While a page loads, the busy
 // cursor shows over the view. It says in one line when a download its page
 // started by itself was refused. An address too long for the engine gets a
-// page that says so.
+// page that says so. A renderer that stops answering while the user asks the
+// view for a page is ended, and the page comes in a fresh one; one that stops
+// while left alone is reported in the view's top line. Nothing dropped on the
+// view reaches the page.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
 
 public:
-    EngineWebView(QWebEngineProfile *profile, const WebViewServices &services, QWidget *parent);
+    EngineWebView(QWebEngineProfile *profile, const WebViewServices &services, QWidget *parent,
+                  RendererWatchdog::Timing timing = {});
     ~EngineWebView() override;
 
     QWidget *widget() override { return this; }
@@ -43,6 +49,11 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 Q_SIGNALS:
     // "Save page" was chosen in the view's menu. The engine's own way would
@@ -54,10 +65,24 @@ Q_SIGNALS:
     void fetched(const QUrl &url);
 
 private:
+    GuardedPage *makePage();
+    // Puts a fresh page with a renderer of its own in place of the current
+    // one, whose renderer goes with it.
+    void renewPage();
+    void rendererStopped(bool pending);
+    void showStuckNotice(bool shown);
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
     void setLoading(bool loading);
     void showBusyCursor(bool busy);
 
+    QWebEngineProfile *const m_profile;
+    BrowserLauncher &m_browser;
+    Messages &m_messages;
+    const RendererWatchdog::Timing m_timing;
+    RendererWatchdog *m_watchdog = nullptr;
+    QLabel *m_stuckNotice = nullptr;
+    // Whether the current request has had its fresh page already.
+    bool m_renewed = false;
     QString m_address;
     int m_recoveries = 0;
     bool m_loading = false;

@@ -52,6 +52,10 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     // "The profile").
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // No page reads the clipboard, nor writes it unless just clicked; the
+    // page guards against the latter itself.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     // The engine makes its download folder when it looks for a name in it,
     // as for "Save page", even if nothing is saved there: it is given one
     // that is always there. Every download's folder is chosen by the user.

@@ -60,6 +60,41 @@ QString busyLoopPath()
     return prefix() + QStringLiteral("busy-loop");
 }
 
+QString spinWhileLoadingPath()
+{
+    return prefix() + QStringLiteral("spin-while-loading");
+}
+
+QString busySpellPath()
+{
+    return prefix() + QStringLiteral("busy-spell");
+}
+
+QString longTablePath()
+{
+    return prefix() + QStringLiteral("long-table");
+}
+
+QString copyOnClickPath()
+{
+    return prefix() + QStringLiteral("copy-on-click");
+}
+
+QString copiedText()
+{
+    return QStringLiteral("Text of the page's choosing");
+}
+
+QString dropUploadPath()
+{
+    return prefix() + QStringLiteral("drop-upload");
+}
+
+QString uploadPath()
+{
+    return prefix() + QStringLiteral("upload");
+}
+
 QString dialogLoopPath(const QString &kind)
 {
     return prefix() + kind + QStringLiteral("-loop");
@@ -106,6 +141,96 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                     onLoad(QStringLiteral("document.title = 'spinning';\n"
                                           "setTimeout(function () { for (;;) {} }, 200);"))};
     }
+    if (path == spinWhileLoadingPath()) {
+        return Page{QStringLiteral("Spinning"),
+                    QStringLiteral("<p>Loading</p>\n<script>for (;;) {}</script>\n")};
+    }
+    if (path == busySpellPath()) {
+        return Page{QStringLiteral("Busy spell"),
+                    onLoad(QStringLiteral("setTimeout(function () {\n"
+                                          "  var end = Date.now() + 2000;\n"
+                                          "  while (Date.now() < end) {}\n"
+                                          "  document.title = 'rested';\n"
+                                          "}, 100);"))};
+    }
+    if (path == longTablePath()) {
+        QString rows;
+        for (int row = 1; row <= 2000; ++row)
+            rows += QStringLiteral("<tr><td>%1</td><td>Player %1</td><td>%2</td></tr>\n")
+                        .arg(row)
+                        .arg(100000 - row * 7);
+        return Page{QStringLiteral("Long table"),
+                    QStringLiteral("<table id=\"scores\">\n%1</table>\n"
+                                   "<script>document.title = 'table loaded';</script>\n")
+                        .arg(rows)};
+    }
+    if (path == copyOnClickPath()) {
+        // The copy event's own data, a selection of the page's own text,
+        // the same from a frame of its own making, and the asynchronous
+        // clipboard.
+        return Page{
+            QStringLiteral("Copy on click"),
+            QStringLiteral(
+                "<span id=\"hidden\">%2</span>\n"
+                "<button id=\"target\" %1>Copy</button>\n"
+                "<script>\n"
+                "document.addEventListener('copy', function (event) {\n"
+                "  event.clipboardData.setData('text/plain', %3);\n"
+                "  event.preventDefault();\n"
+                "});\n"
+                "document.getElementById('target').addEventListener('click', "
+                "function () {\n"
+                "  var range = document.createRange();\n"
+                "  range.selectNodeContents(document.getElementById('hidden'));\n"
+                "  getSelection().removeAllRanges();\n"
+                "  getSelection().addRange(range);\n"
+                "  var copied = document.execCommand('copy');\n"
+                "  var frame = document.createElement('iframe');\n"
+                "  document.body.appendChild(frame);\n"
+                "  var inner = frame.contentDocument;\n"
+                "  inner.body.textContent = %3;\n"
+                "  var innerRange = inner.createRange();\n"
+                "  innerRange.selectNodeContents(inner.body);\n"
+                "  frame.contentWindow.getSelection().addRange(innerRange);\n"
+                "  copied = inner.execCommand('copy') || copied;\n"
+                "  var done = function (how) {\n"
+                "    document.title = 'copy tried';\n"
+                "    document.body.dataset.result = copied + ' ' + how;\n"
+                "  };\n"
+                "  if (navigator.clipboard && navigator.clipboard.writeText)\n"
+                "    navigator.clipboard.writeText(%3).then(function () { done('written'); "
+                "}, function () { done('refused'); });\n"
+                "  else\n"
+                "    done('none');\n"
+                "});\n"
+                "</script>\n")
+                .arg(QLatin1String(fill), copiedText().toHtmlEscaped(), jsString(copiedText()))};
+    }
+    if (path == dropUploadPath()) {
+        return Page{
+            QStringLiteral("Drop upload"),
+            QStringLiteral("<div id=\"target\" %1>Drop a file here</div>\n"
+                           "<script>\n"
+                           "function send(file) {\n"
+                           "  file.text().then(function (text) {\n"
+                           "    fetch(%2 + '?name=' + encodeURIComponent(file.name) + '&text=' +\n"
+                           "          encodeURIComponent(text));\n"
+                           "  });\n"
+                           "}\n"
+                           "addEventListener('dragenter', function (e) { e.preventDefault(); });\n"
+                           "addEventListener('dragover', function (e) { e.preventDefault(); });\n"
+                           "addEventListener('drop', function (e) {\n"
+                           "  e.preventDefault();\n"
+                           "  document.title = 'dropped';\n"
+                           "  for (var i = 0; i < e.dataTransfer.files.length; ++i)\n"
+                           "    send(e.dataTransfer.files[i]);\n"
+                           "});\n"
+                           "document.title = 'drop here';\n"
+                           "</script>\n")
+                .arg(QLatin1String(fill), jsString(uploadPath()))};
+    }
+    if (path == uploadPath())
+        return Page{QStringLiteral("Uploaded"), QString()};
     for (const char *kind : {"alert", "confirm", "prompt"}) {
         const QString name = QString::fromLatin1(kind);
         if (path == dialogLoopPath(name)) {

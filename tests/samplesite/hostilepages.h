@@ -29,6 +29,28 @@ QString openOnClickAddress();
 // Sets its title to "spinning" once loaded, then runs a loop that never ends.
 QString busyLoopPath();
 
+// Runs a loop that never ends while it loads, so its load never ends.
+QString spinWhileLoadingPath();
+
+// Once loaded, keeps its renderer busy for two seconds, then sets its title
+// to "rested".
+QString busySpellPath();
+
+// A table of many rows, with its title "table loaded" once the last row has
+// come; for a server that sends it slowly.
+QString longTablePath();
+
+// One button over the whole page; a click copies copiedText() to the
+// clipboard in every way a page can, and then sets the title to "copy
+// tried".
+QString copyOnClickPath();
+QString copiedText();
+
+// Sends the text of any file dropped on it to uploadPath(), with the file's
+// name and text in the query; its title is "drop here" once it is ready.
+QString dropUploadPath();
+QString uploadPath();
+
 // Once loaded, sets its title to "dialog N" before each of an endless run of
 // JavaScript dialogs of the kind ("alert", "confirm" or "prompt").
 QString dialogLoopPath(const QString &kind);
