@@ -7,7 +7,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class BrowserLauncher;
 class GuardedPage;
+class Messages;
 class PageRequests;
 class QLabel;
 class QWebEngineProfile;
