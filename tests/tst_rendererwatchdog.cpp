@@ -50,6 +50,25 @@ bool show(QWebEngineView *view, QWebEnginePage *page)
 // Short enough for a test, long enough for a busy machine's renderer.
 const RendererWatchdog::Timing timing{1000, 100, 300};
 
+// A page of profile, shown in a view of its own before a watchdog takes it
+// on, and what the watchdog tells about it.
+struct WatchedPage
+{
+    explicit WatchedPage(QWebEngineProfile *profile)
+        : page(profile)
+        , shown(show(&view, &page))
+        , watchdog(&page, timing)
+    {
+    }
+
+    QWebEnginePage page;
+    QWebEngineView view;
+    const bool shown;
+    RendererWatchdog watchdog;
+    QSignalSpy stopped{&watchdog, &RendererWatchdog::stopped};
+    QSignalSpy answering{&watchdog, &RendererWatchdog::answering};
+};
+
 } // namespace
 
 void TestRendererWatchdog::initTestCase()
@@ -75,12 +94,12 @@ void TestRendererWatchdog::shouldTellWhenTheRendererStopsAnswering()
     QFETCH(bool, pending);
     QFETCH(bool, answersAgain);
     QWebEngineProfile profile;
-    QWebEnginePage page(&profile);
-    QWebEngineView view;
-    QVERIFY(show(&view, &page));
-    RendererWatchdog watchdog(&page, timing);
-    QSignalSpy stopped(&watchdog, &RendererWatchdog::stopped);
-    QSignalSpy answering(&watchdog, &RendererWatchdog::answering);
+    WatchedPage watched(&profile);
+    QVERIFY(watched.shown);
+    QWebEnginePage &page = watched.page;
+    RendererWatchdog &watchdog = watched.watchdog;
+    QSignalSpy &stopped = watched.stopped;
+    QSignalSpy &answering = watched.answering;
 
     page.load(QUrl(address(path)));
     watchdog.watchNavigation();
@@ -101,27 +120,21 @@ void TestRendererWatchdog::shouldTellWhenTheRendererStopsAnswering()
 void TestRendererWatchdog::shouldNotWatchBeforeTheFirstRequest()
 {
     QWebEngineProfile profile;
-    QWebEnginePage page(&profile);
-    QWebEngineView view;
-    QVERIFY(show(&view, &page));
-    RendererWatchdog watchdog(&page, timing);
-    QSignalSpy stopped(&watchdog, &RendererWatchdog::stopped);
+    WatchedPage first(&profile);
+    QVERIFY(first.shown);
 
     // Loaded past the watchdog, as the views load their first blank page.
-    page.load(QUrl(address(HostilePages::busyLoopPath())));
-    QTRY_COMPARE_WITH_TIMEOUT(page.title(), QStringLiteral("spinning"), 30000);
+    first.page.load(QUrl(address(HostilePages::busyLoopPath())));
+    QTRY_COMPARE_WITH_TIMEOUT(first.page.title(), QStringLiteral("spinning"), 30000);
     // A second page asked for through the watchdog is watched; only it
     // reports, so the first was not.
-    QWebEnginePage second(&profile);
-    QWebEngineView secondView;
-    QVERIFY(show(&secondView, &second));
-    RendererWatchdog secondWatchdog(&second, timing);
-    QSignalSpy secondStopped(&secondWatchdog, &RendererWatchdog::stopped);
-    second.load(QUrl(address(HostilePages::busyLoopPath())));
-    secondWatchdog.watchNavigation();
-    QTRY_COMPARE_WITH_TIMEOUT(secondStopped.size(), 1, 30000);
-    QVERIFY(stopped.isEmpty());
-    QVERIFY(!watchdog.isStuck());
+    WatchedPage second(&profile);
+    QVERIFY(second.shown);
+    second.page.load(QUrl(address(HostilePages::busyLoopPath())));
+    second.watchdog.watchNavigation();
+    QTRY_COMPARE_WITH_TIMEOUT(second.stopped.size(), 1, 30000);
+    QVERIFY(first.stopped.isEmpty());
+    QVERIFY(!first.watchdog.isStuck());
 }
 
 QELHS_TEST_MAIN(TestRendererWatchdog)
