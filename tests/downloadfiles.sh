@@ -74,15 +74,6 @@ save_and_wait_for_transfer() {
         fail "no partial file is being written"
 }
 
-# Waits for the program to end and checks that it ended with status 0.
-expect_end() {
-    wait_for_end "$program_pid" || fail "the program did not end $1"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [[ $status -eq 0 ]] || fail "the program ended $1 with status $status"
-}
-
 expect_empty() {
     local left
     left="$(find "$@" -mindepth 1)"
@@ -97,11 +88,7 @@ press_update
 # front, and a lookup still goes out.
 wait_for bash -c "xdotool windowactivate --sync $WINDOW && [[ \$(xdotool getwindowfocus) == $WINDOW ]]" ||
     fail "the lookup window did not come to the front while the save dialog was open"
-click_control "$WINDOW" txtUsername
-xdotool type --delay 10 "Grimbold"
-xdotool key Return
-wait_for grep -qF 'peakboardpg.php?name=Grimbold' "$site_log" ||
-    fail "the lookup did not reach the server while the save dialog was open"
+look_up_player "$WINDOW" txtUsername Grimbold "$site_log" "while the save dialog was open"
 program_windows "$program_pid" "$SAVE_TITLE" >/dev/null || fail "the save dialog went away"
 xdotool windowactivate --sync "$DIALOG" key Escape
 wait_for bash -c "! xdotool search --all --onlyvisible --pid $program_pid --name '$SAVE_TITLE'" ||
@@ -110,7 +97,8 @@ wait_for bash -c "! xdotool search --all --onlyvisible --pid $program_pid --name
 wait_for bash -c "[[ \$(xdotool getwindowfocus) == $UPDATE ]]" ||
     fail "the update window did not get the focus back"
 choose_file_menu_item "$WINDOW" 3
-expect_end "on File > Exit"
+expect_end "$program_pid" 0 "on File > Exit"
+program_pid=""
 expect_empty "$HOME" "$XDG_RUNTIME_DIR"
 echo "PASS: the cancelled save dialog left nothing behind, and the lookup window stayed usable"
 
@@ -134,7 +122,8 @@ wait_for bash -c "[[ \$(find '$downloads' -name '.Peakboard.exe.*' -printf '%s\n
     fail "the download stopped when the program's other windows closed"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its download ran"
 xdotool windowactivate --sync "$DOWNLOAD" key alt+F4
-expect_end "when the download's window closed"
+expect_end "$program_pid" 0 "when the download's window closed"
+program_pid=""
 expect_empty "$downloads"
 echo "PASS: the download kept the program running until its window closed"
 
@@ -143,7 +132,8 @@ start_program
 press_update
 save_and_wait_for_transfer
 choose_file_menu_item "$WINDOW" 3
-expect_end "on File > Exit"
+expect_end "$program_pid" 0 "on File > Exit"
+program_pid=""
 expect_empty "$downloads"
 echo "PASS: File > Exit ended the download and left no partial file"
 
@@ -154,7 +144,8 @@ save_and_wait_for_transfer
 mapfile -t helpers < <(pgrep -P "$program_pid" || true)
 [[ ${#helpers[@]} -gt 0 ]] || fail "no helper processes of the web engine"
 kill -TERM "$program_pid"
-expect_end "on SIGTERM"
+expect_end "$program_pid" 0 "on SIGTERM"
+program_pid=""
 expect_empty "$downloads"
 for pid in "${helpers[@]}"; do
     wait_for bash -c "! kill -0 $pid" || fail "helper process $pid outlived the program"
@@ -172,5 +163,6 @@ program_pid=""
 start_program
 expect_empty "$downloads"
 choose_file_menu_item "$WINDOW" 3
-expect_end "on File > Exit"
+expect_end "$program_pid" 0 "on File > Exit"
+program_pid=""
 echo "PASS: the next start removed what a killed run left behind"

@@ -97,19 +97,12 @@ if [[ "$case_name" == no-locales ]]; then
     env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &
     program_pid=$!
     open_lookup_window "$program_pid"
-    click_control "$WINDOW" txtUsername
-    xdotool type --delay 10 "Ann Lee"
-    xdotool key Return
-    wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$work/site.log" ||
-        fail "the lookup did not reach the server"
+    look_up_player "$WINDOW" txtUsername "Ann Lee" "$work/site.log"
     wait_for page_shown "$WINDOW" || fail "the player's page did not show"
     ! grep -q '^qel-hs: ' "$PROGRAM_LOG" || fail "the program reported a failure"
     xdotool windowactivate --sync "$WINDOW" key alt+F4
-    wait_for_end "$program_pid" || fail "the program did not end"
-    status=0
-    wait "$program_pid" || status=$?
+    expect_end "$program_pid" 0
     program_pid=""
-    [[ $status -eq 0 ]] || fail "the program ended with status $status"
     echo "PASS: the program runs and shows its pages without the engine's translations"
     exit 0
 fi
@@ -131,16 +124,14 @@ two_boxes() {
 # is reported over the message, which nobody has dismissed: the report is the
 # box made after it.
 expect_report_over_credit_message() {
-    local pid="$1" box status=0
+    local pid="$1" box
     wait_for program_windows "$pid" || fail "no credit message within 30 s"
     wait_for grep -qF -- "qel-hs: $2" "$PROGRAM_LOG" || fail "the program did not report: $2"
     wait_for two_boxes "$pid" || fail "no message box with the report"
     box="$(program_windows "$pid" | sort -n | tail -1)"
     [[ -z "$(main_windows "$pid")" ]] || fail "the lookup window came up"
     xdotool windowactivate --sync "$box" key Return
-    wait_for_end "$pid" || fail "the program did not end after its report"
-    wait "$pid" || status=$?
-    [[ $status -eq 1 ]] || fail "the program ended with status $status, not 1"
+    expect_end "$pid" 1 "after its report"
 }
 
 env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &

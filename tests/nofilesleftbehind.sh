@@ -57,12 +57,7 @@ run_once() {
 
     open_lookup_window "$program_pid"
 
-    # A click into the name box clears the placeholder.
-    click_control "$WINDOW" txtUsername
-    xdotool type --delay 10 "Ann Lee"
-    xdotool key Return
-    wait_for grep -qF 'peakboardpg.php?name=Ann%20Lee' "$site_log" ||
-        fail "the lookup did not reach the server"
+    look_up_player "$WINDOW" txtUsername "Ann Lee" "$site_log"
     # The engine's helpers, which rewrite their environment (their title
     # goes there), are found as the program's descendants.
     started="$(descendants "$program_pid")"
@@ -72,11 +67,8 @@ run_once() {
         exit) choose_file_menu_item "$WINDOW" 3 ;;
         close) xdotool windowactivate --sync "$WINDOW" key alt+F4 ;;
     esac
-    wait_for_end "$program_pid" || fail "the program did not end ($1)"
-    local status=0
-    wait "$program_pid" || status=$?
+    expect_end "$program_pid" 0 "($1)"
     program_pid=""
-    [[ $status -eq 0 ]] || fail "the program ended with status $status ($1)"
 
     [[ ! -s "$PROGRAM_LOG" ]] || fail "the program printed on standard error ($1)"
     local left

@@ -85,7 +85,6 @@ wait_for bash -c "xwininfo -id $update | grep -q 'Map State: IsViewable'" ||
 wait_for is_active "$update" || fail "File > Update left the update window inactive"
 
 choose_file_menu_item "$WINDOW" 3
-wait_for_end "$program_pid" || fail "File > Exit did not end the program"
-wait "$program_pid" || fail "the program ended with status $?"
+expect_end "$program_pid" 0 "on File > Exit"
 program_pid=""
 echo "PASS: the windows are framed as laid out"

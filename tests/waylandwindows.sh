@@ -371,11 +371,8 @@ screenshot 4-update-window
 
 # File > Exit ends the program, with the update window open.
 choose_file_item 3
-wait_for_end "$program_pid" || fail "File > Exit did not end the program"
-status=0
-wait "$program_pid" || status=$?
+expect_end "$program_pid" 0 "on File > Exit"
 program_pid=""
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
 
 [[ ! -s "$PROGRAM_LOG" ]] || fail "the program printed on the terminal"
 left="$(find "$work/home" -mindepth 1)"

@@ -145,6 +145,20 @@ click_control() {
         $((WINDOW_Y + MENU_BAR_HEIGHT + ${!top} + ${!height} / 2)) click 1
 }
 
+# Looks the player NAME up in the name box BOX (txtUsername, txtUsername2) of
+# the lookup window WINDOW, typed as a user types it, and waits for the
+# lookup to reach the sample site that logs to LOG; WHEN, if given, ends the
+# failure's message.
+look_up_player() {
+    local window="$1" box="$2" name="$3" log="$4"
+    # A click into the name box clears the placeholder.
+    click_control "$window" "$box"
+    xdotool type --delay 10 "$name"
+    xdotool key Return
+    wait_for grep -qF "peakboardpg.php?name=${name// /%20}" "$log" ||
+        fail "the lookup of $name did not reach the sample site${5:+ $5}"
+}
+
 # The visible dialog of the process PID with the program's title that is not
 # the window EXCEPT: a message box of the program's.
 program_dialog() {
@@ -157,7 +171,7 @@ program_dialog() {
 # with the reason REASON (a fixed string) also on standard error; once the
 # box is dismissed the program ends with status 1.
 expect_fatal_error() {
-    local pid="$1" errors="$2" reason="$3" message box status=0
+    local pid="$1" errors="$2" reason="$3" message box
     wait_for program_windows "$pid" || fail "no credit message within 30 s"
     message="$(program_windows "$pid" | head -1)"
     [[ -n "$message" ]] && xdotool windowactivate --sync "$message" key Return 2>/dev/null ||
@@ -170,9 +184,17 @@ expect_fatal_error() {
         fail "the lookup window came up"
     fi
     xdotool windowactivate --sync "$box" key Return
-    wait_for_end "$pid" || fail "the program did not end after its report"
+    expect_end "$pid" 1 "after its report"
+}
+
+# Waits up to 30 s for the program PID, a child of this shell that has been
+# told to end, to end, and fails unless it ends with status STATUS; NOTE, if
+# given, ends each failure's message.
+expect_end() {
+    local pid="$1" expected="$2" note="${3:+ $3}" status=0
+    wait_for_end "$pid" || fail "the program did not end$note"
     wait "$pid" || status=$?
-    [[ $status -eq 1 ]] || fail "the program ended with status $status, not 1"
+    [[ $status -eq $expected ]] || fail "the program ended with status $status, not $expected$note"
 }
 
 # The processes whose environment holds the line NAME=VALUE, one id a line:

@@ -166,11 +166,8 @@ echo "Credit message: window $MESSAGE; lookup window: window $WINDOW"
 grep -qF "$plugin" "/proc/$program_pid/maps" || fail "the program has not loaded $plugin"
 
 xdotool windowactivate --sync "$WINDOW" key alt+F4
-wait_for_end "$program_pid" || fail "the program did not end within 30 s of closing its window"
-status=0
-wait "$program_pid" || status=$?
+expect_end "$program_pid" 0 "after its window was closed"
 program_pid=""
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
 echo "The installed program started and ended with status 0"
 PROGRAM_LOG=""
 
