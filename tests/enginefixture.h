@@ -132,17 +132,24 @@ inline void clickTarget(QWebEngineView *view)
 
 } // namespace EngineTest
 
-// The site, the engine and the windows of one test program. The program's
-// initTestCase() calls startEngine(), its init() startTest(), its cleanup()
-// endTest() and its cleanupTestCase() stopEngine().
-class EngineFixture
+// The site, the engine and the windows of one test program, whose test
+// class derives from it. The engine comes up before the first test and goes
+// after the last, unless the program declares initTestCase() or
+// cleanupTestCase() of its own, which then call startEngine() and
+// stopEngine(); the program's init() calls startTest() and its cleanup()
+// endTest().
+class EngineFixture : public QObject
 {
+    Q_OBJECT
+
 protected:
     EngineFixture() = default;
-    ~EngineFixture() = default;
-    EngineFixture(const EngineFixture &) = delete;
-    EngineFixture &operator=(const EngineFixture &) = delete;
 
+private Q_SLOTS:
+    void initTestCase() { startEngine(); }
+    void cleanupTestCase() { stopEngine(); }
+
+protected:
     // Before the first profile: every request the engine makes goes to the
     // sample site.
     void startEngine()

@@ -45,13 +45,11 @@ Qt::CursorShape cursorOver(QWebEngineView *view)
 
 } // namespace
 
-class TestBusyCursor : public QObject, private EngineFixture
+class TestBusyCursor : public EngineFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { startEngine(); }
-    void cleanupTestCase() { stopEngine(); }
     void init() { startTest(); }
     void cleanup() { endTest(); }
 

@@ -114,13 +114,12 @@ bool isPlainName(const QString &name)
 
 } // namespace
 
-class TestDownloads : public QObject, private EngineFixture
+class TestDownloads : public EngineFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -159,11 +158,6 @@ void TestDownloads::initTestCase()
     QVERIFY(QFileInfo(downloadFolder()).isDir());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), downloadFolder());
     startEngine();
-}
-
-void TestDownloads::cleanupTestCase()
-{
-    stopEngine();
 }
 
 void TestDownloads::init()

@@ -76,7 +76,7 @@ QString notFound(const QString &name)
 
 } // namespace
 
-class TestFaults : public QObject, private EngineFixture
+class TestFaults : public EngineFixture
 {
     Q_OBJECT
 
@@ -87,8 +87,6 @@ public:
     Q_ENUM(Fault)
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -117,16 +115,6 @@ private:
     QString m_mounted;
     QString m_readOnly;
 };
-
-void TestFaults::initTestCase()
-{
-    startEngine();
-}
-
-void TestFaults::cleanupTestCase()
-{
-    stopEngine();
-}
 
 void TestFaults::init()
 {

@@ -83,13 +83,11 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened << url; }
 };
 
-class TestHostilePages : public QObject, private EngineFixture
+class TestHostilePages : public EngineFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -135,16 +133,6 @@ private:
 
     DesktopOpenings m_desktop;
 };
-
-void TestHostilePages::initTestCase()
-{
-    startEngine();
-}
-
-void TestHostilePages::cleanupTestCase()
-{
-    stopEngine();
-}
 
 void TestHostilePages::init()
 {

@@ -46,13 +46,11 @@ QSet<QWidget *> topLevelWidgets()
 
 } // namespace
 
-class TestWebEngine : public QObject, private EngineFixture
+class TestWebEngine : public EngineFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -86,16 +84,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
 };
-
-void TestWebEngine::initTestCase()
-{
-    startEngine();
-}
-
-void TestWebEngine::cleanupTestCase()
-{
-    stopEngine();
-}
 
 void TestWebEngine::init()
 {
