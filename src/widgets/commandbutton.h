@@ -5,9 +5,9 @@
 
 // A push button of a fixed size whose caption always fits: where the caption's
 // letters, as the style places them, would reach past the room inside the
-// button's frame, in width or in height, it is drawn in that font made smaller
-// in half-point steps until they fit. The button itself keeps its place, size
-// and font.
+// button's frame, in width or in height, they are centred in the room by
+// their own extent, and drawn in that font made smaller in half-point steps
+// until they fit there. The button itself keeps its place, size and font.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -17,13 +17,19 @@ public:
 
     // The font that the caption is drawn in.
     QFont captionFont() const;
+    // How far the caption is moved from where the style places a label, to
+    // centre its letters in the room where they would not fit as placed.
+    QPointF captionShift() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fit() const;
+
     // The last answer of captionFont() and what it was worked out for, as
     // every repaint asks again.
     mutable QString m_fittedFor;
     mutable QFont m_fitted;
+    mutable QPointF m_shift;
 };
