@@ -83,11 +83,16 @@ QPointF CommandButton::captionShift() const
     return m_shift;
 }
 
-void CommandButton::fit() const
+QRect CommandButton::captionRoom() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QFont CommandButton::ownCaptionFont() const
+{
+    const QRect room = captionRoom();
     const QString key = QStringLiteral("%1\n%2\n%3,%4 %5x%6 %7 %8")
                             .arg(text(), font().key())
                             .arg(room.x())
@@ -96,18 +101,60 @@ void CommandButton::fit() const
                             .arg(room.height())
                             .arg(devicePixelRatioF())
                             .arg(style()->name());
-    if (key == m_fittedFor)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const QRect inside(QPoint(0, 0), room.size() * ratio);
+    if (key == m_ownFor)
+        return m_own;
+    const QRect inside(QPoint(0, 0), room.size() * devicePixelRatioF());
     QFont font = this->font();
-    QRect ink = inkOf(text(), font, this, room);
     // Where the style centres the font's line, a tall line or a descender can
     // put letters past the room that they would fit; then the caption is
     // centred by its letters instead, so that it shrinks only as far as its
     // letters need.
+    QRect ink = inkOf(text(), font, this, room);
     while ((ink.width() > inside.width() || ink.height() > inside.height()) && shrink(font))
         ink = inkOf(text(), font, this, room);
+    const bool changed = !m_ownFor.isEmpty() && !(font == m_own);
+    m_ownFor = key;
+    m_own = font;
+    // The buttons that share this one's font are drawn again in the new one.
+    if (changed) {
+        for (CommandButton *peer : peers()) {
+            if (peer != this)
+                peer->update();
+        }
+    }
+    return font;
+}
+
+QList<CommandButton *> CommandButton::peers() const
+{
+    QList<CommandButton *> same;
+    const QList<CommandButton *> all = window()->findChildren<CommandButton *>();
+    for (CommandButton *button : all) {
+        if (button->window() == window() && button->height() == height() &&
+            button->font() == font())
+            same << button;
+    }
+    return same;
+}
+
+void CommandButton::fit() const
+{
+    // Buttons of one height in one window read as a row of alike controls, so
+    // all their captions are drawn in the smallest font that any of them needs.
+    QFont font = ownCaptionFont();
+    for (const CommandButton *peer : peers()) {
+        const QFont needed = peer->ownCaptionFont();
+        if (needed.pointSizeF() > 0 ? needed.pointSizeF() < font.pointSizeF()
+                                    : needed.pixelSize() < font.pixelSize())
+            font = needed;
+    }
+    const QRect room = captionRoom();
+    const QString key = font.key() + QLatin1Char('\n') + m_ownFor;
+    if (key == m_fittedFor)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QRect inside(QPoint(0, 0), room.size() * ratio);
+    const QRect ink = inkOf(text(), font, this, room);
     QPoint shift;
     if (!ink.isEmpty() && !inside.contains(ink)) {
         // By whole pixels of the screen, so that the letters are drawn alike.
