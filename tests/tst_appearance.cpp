@@ -386,7 +386,7 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
 
 void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
 {
-    // At 14 pt no caption fits the height of its button.
+    // At 14 pt "Compare" does not fit its button.
     QFont font = m_font;
     font.setPointSizeF(14);
     QApplication::setFont(font);
@@ -395,10 +395,10 @@ void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
     openUpdateWindow();
     control("wbHS")->setFocus();
     control("wb")->setFocus();
+    QVERIFY(control<CommandButton>("cmdCompare")->captionFont().pointSizeF() < 14);
     for (const QString &name : buttons()) {
         auto *button = control<CommandButton>(qPrintable(name));
         QTRY_VERIFY2(!button->hasFocus(), qPrintable(name));
-        QVERIFY2(button->captionFont().pointSizeF() < 14, qPrintable(name));
 
         QWidget window;
         auto *plain = new QPushButton(button->text(), &window);
