@@ -34,8 +34,8 @@ private:
     QList<CommandButton *> peers() const;
     void fit() const;
 
-    // The last answer of captionFont() and what it was worked out for, as
-    // every repaint asks again.
+    // The last answers of ownCaptionFont() and of fit(), and what they were
+    // worked out for, as every repaint asks again.
     mutable QString m_ownFor;
     mutable QFont m_own;
     mutable QString m_fittedFor;
