@@ -120,6 +120,34 @@ QRect captionRoomOf(const QPushButton *button)
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 }
 
+// Whether the ink lies as far, give or take a pixel, from the room's left as
+// from its right, and from its top as from its bottom.
+bool isCentred(const QRect &ink, const QRect &room)
+{
+    const int left = ink.left() - room.left();
+    const int right = room.right() - ink.right();
+    const int top = ink.top() - room.top();
+    const int bottom = room.bottom() - ink.bottom();
+    return std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
+}
+
+enum class Fit { Cut, Close, Clear };
+
+// How a caption drawn as the style places it in font, on a plain button of
+// button's size, fits that button's room: cut off by it, inside it, or inside
+// it with a pixel to spare all round.
+Fit fitsAsPlaced(const QPushButton *button, const QFont &font)
+{
+    QWidget window;
+    auto *plain = new QPushButton(button->text(), &window);
+    plain->setFont(font);
+    plain->setGeometry(QRect(QPoint(0, 0), button->size()));
+    const QRect ink = captionInk(plain);
+    if (ink.size() != uncutInkSize(button, font))
+        return Fit::Cut;
+    return captionRoomOf(button).adjusted(1, 1, -1, -1).contains(ink) ? Fit::Clear : Fit::Close;
+}
+
 // The same kind of control as control, alone on a window of the platform's
 // colours, with its size and text: how the platform draws it.
 template <class Plain> QImage plainImageLike(QWidget *control, const QString &text)
@@ -151,6 +179,8 @@ private Q_SLOTS:
     void shouldFitEveryCaptionWithoutMovingAButton_data();
     void shouldFitEveryCaptionWithoutMovingAButton();
     void shouldDrawTheCaptionInTheFontThatFits();
+    void shouldDrawTheCaptionsOfARowInOneSize_data();
+    void shouldDrawTheCaptionsOfARowInOneSize();
 
     void shouldGiveTheIconToTheLookupWindowOnly();
 
@@ -321,18 +351,25 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
         // The button keeps the desktop's font and its place.
         QCOMPARE(button->font().pointSizeF(), pointSize);
         QCOMPARE(button->geometry(), place);
+        // A caption moved off the style's place is centred by its letters.
+        if (!button->captionShift().isNull())
+            QVERIFY2(isCentred(ink, room), qPrintable(where));
         // Only a caption that does not fit at the desktop's font is made
-        // smaller: a plain button of that size and font shows whether it does.
-        QWidget window;
-        auto *plain = new QPushButton(button->text(), &window);
-        plain->setFont(font);
-        plain->setGeometry(QRect(QPoint(0, 0), button->size()));
-        const QRect plainInk = captionInk(plain);
+        // smaller or moved, and one that fits is kept as it is unless a
+        // button of its row needs a smaller font.
         const qreal drawnSize = button->captionFont().pointSizeF();
-        if (plainInk.size() != uncutInkSize(button, font))
-            QVERIFY2(drawnSize < pointSize, qPrintable(name));
-        else if (room.adjusted(1, 1, -1, -1).contains(plainInk))
+        if (fitsAsPlaced(button, font) == Fit::Cut)
+            QVERIFY2(drawnSize < pointSize || !button->captionShift().isNull(), qPrintable(name));
+        bool rowFits = true;
+        for (const QString &other : buttons()) {
+            auto *peer = control<CommandButton>(qPrintable(other));
+            if (peer->window() == button->window() && peer->height() == button->height())
+                rowFits = rowFits && fitsAsPlaced(peer, font) == Fit::Clear;
+        }
+        if (rowFits) {
             QCOMPARE(drawnSize, pointSize);
+            QVERIFY(button->captionShift().isNull());
+        }
     };
     QHash<QString, QRect> places;
     for (const QString &name : buttons())
@@ -349,22 +386,90 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
 
 void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
 {
-    // At 14 pt no caption fits the height of its button.
+    // At 14 pt "Compare" does not fit its button.
     QFont font = m_font;
     font.setPointSizeF(14);
     QApplication::setFont(font);
     rebuildWindows();
     activateLookupWindow();
+    openUpdateWindow();
     control("wbHS")->setFocus();
-    auto *compare = control<CommandButton>("cmdCompare");
-    QVERIFY(compare->captionFont().pointSizeF() < 14);
+    control("wb")->setFocus();
+    QVERIFY(control<CommandButton>("cmdCompare")->captionFont().pointSizeF() < 14);
+    for (const QString &name : buttons()) {
+        auto *button = control<CommandButton>(qPrintable(name));
+        QTRY_VERIFY2(!button->hasFocus(), qPrintable(name));
 
-    QWidget window;
-    auto *plain = new QPushButton(compare->text(), &window);
-    plain->setFont(compare->captionFont());
-    plain->setGeometry(QRect(QPoint(0, 0), compare->size()));
+        QWidget window;
+        auto *plain = new QPushButton(button->text(), &window);
+        plain->setFont(button->captionFont());
+        plain->setGeometry(QRect(QPoint(0, 0), button->size()));
 
-    QCOMPARE(imageOf(compare), imageOf(plain));
+        // Where the style's place fits the caption, the button is drawn just
+        // as the platform draws one; elsewhere the frame is, and the caption
+        // is centred by its letters.
+        if (button->captionShift().isNull()) {
+            QCOMPARE(imageOf(button), imageOf(plain));
+        } else {
+            QCOMPARE(frameOf(imageOf(button)), frameOf(imageOf(plain)));
+            const QRect ink = captionInk(button);
+            QVERIFY2(isCentred(ink, captionRoomOf(button)),
+                     qPrintable(describe(name, ink, captionRoomOf(button))));
+        }
+    }
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    for (qreal size : {9.0, 11.0, 14.0})
+        QTest::addRow("%g pt", size) << size;
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
+{
+    QFETCH(qreal, pointSize);
+    QFont font = m_font;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    rebuildWindows();
+    activateLookupWindow();
+    openUpdateWindow();
+    // The buttons side by side: those of the update window and those above
+    // the views, with "Update" and "Compare" apt to need another size than
+    // their neighbours, by a descender or by their length.
+    const QList<QStringList> rows = {
+        {QStringLiteral("cmdUpdate"), QStringLiteral("cmdClose")},
+        {QStringLiteral("cmdGet"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet2")}};
+    for (const QStringList &row : rows) {
+        const QString names = row.join(QLatin1Char(' '));
+        auto *first = control<CommandButton>(qPrintable(row.first()));
+        const qreal size = first->captionFont().pointSizeF();
+        for (const QString &name : row) {
+            auto *button = control<CommandButton>(qPrintable(name));
+            QCOMPARE(button->height(), first->height());
+            QVERIFY2(button->captionFont().pointSizeF() == size,
+                     qPrintable(QStringLiteral("%1: %2 pt, %3: %4 pt")
+                                    .arg(name)
+                                    .arg(button->captionFont().pointSizeF())
+                                    .arg(row.first())
+                                    .arg(size)));
+        }
+        // And no smaller than it need be: half a point larger, the letters of
+        // some caption of the row are larger than its room.
+        if (size < pointSize) {
+            QFont larger = font;
+            larger.setPointSizeF(size + 0.5);
+            bool tooLarge = false;
+            for (const QString &name : row) {
+                auto *button = control<CommandButton>(qPrintable(name));
+                const QSize ink = uncutInkSize(button, larger);
+                const QSize room = captionRoomOf(button).size();
+                tooLarge = tooLarge || ink.width() > room.width() || ink.height() > room.height();
+            }
+            QVERIFY2(tooLarge, qPrintable(QStringLiteral("%1 at %2 pt").arg(names).arg(size)));
+        }
+    }
 }
 
 void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
