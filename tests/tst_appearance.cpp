@@ -190,6 +190,9 @@ private Q_SLOTS:
 private:
     // Builds the windows afresh, as a start in the current scheme would.
     void rebuildWindows();
+    // Both windows on screen, built afresh at a desktop font of pointSize,
+    // which it returns.
+    QFont showBothWindowsAt(qreal pointSize);
     QStringList buttons() const
     {
         return {QStringLiteral("cmdGet2"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet"),
@@ -211,6 +214,17 @@ void TestAppearance::rebuildWindows()
 {
     WindowTest::cleanup();
     WindowTest::init();
+}
+
+QFont TestAppearance::showBothWindowsAt(qreal pointSize)
+{
+    QFont font = m_font;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    rebuildWindows();
+    activateLookupWindow();
+    openUpdateWindow();
+    return font;
 }
 
 void TestAppearance::shouldDrawButtonFramesAsThePlatformDoes_data()
@@ -320,12 +334,7 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton_data()
 void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
 {
     QFETCH(qreal, pointSize);
-    QFont font = m_font;
-    font.setPointSizeF(pointSize);
-    QApplication::setFont(font);
-    rebuildWindows();
-    activateLookupWindow();
-    openUpdateWindow();
+    const QFont font = showBothWindowsAt(pointSize);
     // No button has the focus, whose frame is drawn inside the button.
     control("wbHS")->setFocus();
     control("wb")->setFocus();
@@ -387,12 +396,7 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
 void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
 {
     // At 14 pt "Compare" does not fit its button.
-    QFont font = m_font;
-    font.setPointSizeF(14);
-    QApplication::setFont(font);
-    rebuildWindows();
-    activateLookupWindow();
-    openUpdateWindow();
+    showBothWindowsAt(14);
     control("wbHS")->setFocus();
     control("wb")->setFocus();
     QVERIFY(control<CommandButton>("cmdCompare")->captionFont().pointSizeF() < 14);
@@ -429,12 +433,7 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize_data()
 void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
 {
     QFETCH(qreal, pointSize);
-    QFont font = m_font;
-    font.setPointSizeF(pointSize);
-    QApplication::setFont(font);
-    rebuildWindows();
-    activateLookupWindow();
-    openUpdateWindow();
+    const QFont font = showBothWindowsAt(pointSize);
     // The buttons side by side: those of the update window and those above
     // the views, with "Update" and "Compare" apt to need another size than
     // their neighbours, by a descender or by their length.
