@@ -90,19 +90,24 @@ void EngineWebView::showStuckNotice(bool shown)
             m_stuckNotice->hide();
         return;
     }
-    if (!m_stuckNotice) {
-        m_stuckNotice = new QLabel(
-            tr("This page has stopped responding. The next page asked for here opens afresh."),
-            this);
-        m_stuckNotice->setObjectName(QStringLiteral("stuckNotice"));
-        m_stuckNotice->setBackgroundRole(QPalette::ToolTipBase);
-        m_stuckNotice->setForegroundRole(QPalette::ToolTipText);
-        m_stuckNotice->setAutoFillBackground(true);
-        m_stuckNotice->setMargin(2);
+    showNotice(m_stuckNotice,
+               tr("This page has stopped responding. The next page asked for here opens afresh."),
+               QStringLiteral("stuckNotice"));
+}
+
+void EngineWebView::showNotice(QLabel *&notice, const QString &text, const QString &name)
+{
+    if (!notice) {
+        notice = new QLabel(text, this);
+        notice->setObjectName(name);
+        notice->setBackgroundRole(QPalette::ToolTipBase);
+        notice->setForegroundRole(QPalette::ToolTipText);
+        notice->setAutoFillBackground(true);
+        notice->setMargin(2);
     }
-    m_stuckNotice->setGeometry(0, 0, width(), m_stuckNotice->sizeHint().height());
-    m_stuckNotice->show();
-    m_stuckNotice->raise();
+    notice->setGeometry(0, 0, width(), notice->sizeHint().height());
+    notice->show();
+    notice->raise();
 }
 
 void EngineWebView::navigate(const QString &address)
@@ -134,18 +139,8 @@ void EngineWebView::navigate(const QString &address)
 
 void EngineWebView::showRefusedDownload()
 {
-    if (!m_refusedNotice) {
-        m_refusedNotice =
-            new QLabel(tr("A download that this page started by itself was refused."), this);
-        m_refusedNotice->setObjectName(QStringLiteral("refusedDownload"));
-        m_refusedNotice->setBackgroundRole(QPalette::ToolTipBase);
-        m_refusedNotice->setForegroundRole(QPalette::ToolTipText);
-        m_refusedNotice->setAutoFillBackground(true);
-        m_refusedNotice->setMargin(2);
-    }
-    m_refusedNotice->setGeometry(0, 0, width(), m_refusedNotice->sizeHint().height());
-    m_refusedNotice->show();
-    m_refusedNotice->raise();
+    showNotice(m_refusedNotice, tr("A download that this page started by itself was refused."),
+               QStringLiteral("refusedDownload"));
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)

@@ -73,6 +73,8 @@ private:
     void renewPage();
     void rendererStopped(bool pending);
     void showStuckNotice(bool shown);
+    // A strip across the top of the view, made at its first showing.
+    void showNotice(QLabel *&notice, const QString &text, const QString &name);
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
     void setLoading(bool loading);
     void showBusyCursor(bool busy);
