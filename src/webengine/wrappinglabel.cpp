@@ -2,7 +2,6 @@
 #include "wrappinglabel.h"
 
 #include <QPainter>
-#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
