@@ -11,6 +11,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
 
 session="$(mktemp -d "${TMPDIR:-/tmp}/qelhs-session.XXXXXX")"
 cleanup() {
@@ -21,10 +22,8 @@ trap cleanup EXIT
 # Ended from outside (a timeout), the display goes too.
 trap 'exit 143' TERM INT HUP
 
-export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS
+use_empty_home "$session"
+unset XDG_CONFIG_DIRS
 # The desktop that Qt would take its theme from, and the user's buses.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \
     XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \

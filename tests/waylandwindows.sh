@@ -212,14 +212,15 @@ view_count() {
     views_of "$program_pid" | wc -l
 }
 
-# Waits until the program's view titled TITLE satisfies the shell test
-# CONDITION (on the VIEW_ variables), and leaves them set.
+# Whether the program's view titled TITLE satisfies the shell test CONDITION
+# (on the VIEW_ variables), which it leaves set.
+view_is() {
+    find_view "$1" && eval "$2"
+}
+
+# Waits until view_is TITLE CONDITION holds, and leaves the VIEW_ variables set.
 wait_for_view() {
-    local tries=0
-    until find_view "$1" && eval "$2"; do
-        (( ++tries > 300 )) && return 1
-        sleep 0.1
-    done
+    wait_for view_is "$1" "$2"
 }
 
 # Waits until the program's view titled TITLE stays where it is and as big
