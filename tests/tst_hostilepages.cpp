@@ -450,8 +450,8 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
     }
 
     // In a page of its own, with a renderer of its own; the stuck one is
-    // ended.
-    QCOMPARE(view->url(), QUrl(address));
+    // ended. A fresh page may tell its title before its address (Qt 6.8).
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(address), 5000);
     QVERIFY(view->page() != stuck);
     QTRY_VERIFY_WITH_TIMEOUT(!stuck, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!processRuns(stuckRenderer), 30000);
