@@ -7,7 +7,7 @@
 // windows that downloads open.
 
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/webenginepluginloader.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
@@ -266,7 +266,7 @@ protected:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
                           Qt::LeftButton);
 
-        const QString address = ServerAddress::download(Settings::serverHost());
+        const QString address = ServerAddress::download(BuildConfig::serverHost());
         QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
         // In the download folder, or the home folder while there is none.
         const QString downloads =
@@ -280,7 +280,7 @@ protected:
             QVERIFY(m_download);
         }
         // The download does not take the view away from the notes.
-        QCOMPARE(view->url(), QUrl(ServerAddress::updateNotes(Settings::serverHost())));
+        QCOMPARE(view->url(), QUrl(ServerAddress::updateNotes(BuildConfig::serverHost())));
     }
 
     QString downloadStatus() const { return EngineTest::downloadStatusIn(m_downloadWindow); }

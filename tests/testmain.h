@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "desktop/processsetup.h"
-#include "desktop/sessionbus.h"
+#include "startup/processsetup.h"
+#include "startup/sessionbus.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 // colours that keep their contrast in a dark scheme, captions that fit their
 // buttons, the icon, and the credit message on one line.
 
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/systemcolors.h"
 #include "testmain.h"
@@ -485,7 +485,7 @@ void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
 
 void TestAppearance::shouldShowTheCreditMessageOnOneLine()
 {
-    DesktopMessages messages(Settings::title());
+    DesktopMessages messages(BuildConfig::title());
     QPointer<QMessageBox> box;
     int lines = 0;
     QString shownText;
@@ -501,19 +501,19 @@ void TestAppearance::shouldShowTheCreditMessageOnOneLine()
     });
 
     QVERIFY(box.isNull());
-    QVERIFY(shownText.contains(Settings::homePageAddress()));
+    QVERIFY(shownText.contains(BuildConfig::homePageAddress()));
     QCOMPARE(lines, 1);
 }
 
 void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
 {
     // A line far wider than any screen.
-    const QString address = Settings::homePageAddress() + QStringLiteral("/a/long/path/to/see");
+    const QString address = BuildConfig::homePageAddress() + QStringLiteral("/a/long/path/to/see");
     QString text;
     for (int i = 0; i < 30; ++i)
         text += QStringLiteral("word ");
     text += address;
-    DesktopMessages messages(Settings::title());
+    DesktopMessages messages(BuildConfig::title());
     QString shown;
     int width = 0;
     QFont font;
@@ -527,7 +527,7 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
         shown = label->text();
         width = label->contentsRect().width();
         font = label->font();
-        oneTitle = box->windowTitle() == Settings::title() && box->icon() == QMessageBox::NoIcon &&
+        oneTitle = box->windowTitle() == BuildConfig::title() && box->icon() == QMessageBox::NoIcon &&
                    box->buttons().size() == 1;
         box->accept();
     });

@@ -6,7 +6,7 @@
 // program runs with a home folder of its own, made for this test.
 
 #include "config/serveraddress.h"
-#include "desktop/processsetup.h"
+#include "startup/processsetup.h"
 #include "enginefixture.h"
 #include "safefilenamecases.h"
 #include "widgets/webviewhost.h"
@@ -50,7 +50,7 @@ QString downloadFolder()
 QString siteAddress(const QString &path, const QString &query = QString())
 {
     return QStringLiteral("http://%1:81%2%3")
-        .arg(Settings::serverHost(), path, query.isEmpty() ? QString() : QLatin1Char('?') + query);
+        .arg(BuildConfig::serverHost(), path, query.isEmpty() ? QString() : QLatin1Char('?') + query);
 }
 
 // Partial files as a killed run would have left them, and two that are not
@@ -330,7 +330,7 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
     m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbc1"))
         ->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=repeat")));
     m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
-        ->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+        ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Grimbold"), 30000);
     QLabel *notice = nullptr;
@@ -437,8 +437,8 @@ void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
     if (QTest::currentTestFailed())
         return;
     QWebEngineView *view = engineViewIn(m_updateWindow->window(), "wb");
-    const QString notes = ServerAddress::updateNotes(Settings::serverHost());
-    const QString download = ServerAddress::download(Settings::serverHost());
+    const QString notes = ServerAddress::updateNotes(BuildConfig::serverHost());
+    const QString download = ServerAddress::download(BuildConfig::serverHost());
     QCOMPARE(pageRequests(), (QStringList{notes, download}));
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
 
@@ -626,7 +626,7 @@ void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
     QFETCH(bool, answered);
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
-    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold")));
+    m_host->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
                               QStringLiteral("Grimbold"), 30000);
     QDir home(homeFolder->path());

@@ -5,7 +5,7 @@
 // engine's among them) end the same way.
 
 #include "app/fatalerrorreporter.h"
-#include "desktop/processsetup.h"
+#include "startup/processsetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -275,7 +275,7 @@ void TestFaults::shouldLookUpExactlyWhatTheBoxHolds()
 
     QTest::keyClick(box, Qt::Key_Return);
 
-    const QString address = ServerAddress::lookup(Settings::serverHost(), box->text());
+    const QString address = ServerAddress::lookup(BuildConfig::serverHost(), box->text());
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
     QCOMPARE(loaded.first().first().toBool(), true);
@@ -306,7 +306,7 @@ void TestFaults::shouldShowTheErrorPageWhileTheServerRefusesConnections()
     // every connection is refused.
     QVERIFY(m_site.setRefusing(true));
     const QString refused =
-        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
 
     lookUp(QStringLiteral("Grimbold"));
 
@@ -338,7 +338,7 @@ void TestFaults::shouldShowTheErrorPageWhileTheServerRefusesConnections()
     lookUp(QStringLiteral("Ann Lee"));
     QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("High scores: Ann Lee"), 30000);
     QCOMPARE(textOf(m_left->page(), QStringLiteral("player")), QStringLiteral("Ann Lee"));
-    const QString found = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
+    const QString found = ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee"));
     QCOMPARE(pageRequests(), QStringList{found});
     QCOMPARE(m_left->url(), QUrl(found));
 }
@@ -349,8 +349,8 @@ void TestFaults::shouldStayUsableWhileTheServerDoesNotAnswer()
     if (QTest::currentTestFailed())
         return;
     const QString pendingName = QStringLiteral("Grimbold");
-    const QString pending = ServerAddress::lookup(Settings::serverHost(), pendingName);
-    const QString next = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
+    const QString pending = ServerAddress::lookup(BuildConfig::serverHost(), pendingName);
+    const QString next = ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee"));
     QSignalSpy titles(m_left.data(), &QWebEngineView::titleChanged);
     QSignalSpy loaded(m_left.data(), &QWebEngineView::loadFinished);
     m_site.setStalled(SampleSite::lookupPath(), true);

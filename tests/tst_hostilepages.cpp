@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "config/serveraddress.h"
-#include "desktop/processsetup.h"
+#include "startup/processsetup.h"
 #include "enginefixture.h"
 #include "hostilepages.h"
 #include "widgets/namebox.h"
@@ -34,7 +34,7 @@ const char *const desktopSchemes[] = {"http", "https", "ssh", "mailto", "qelhs-m
 
 QString siteAddress(const QString &pathAndQuery)
 {
-    return QStringLiteral("http://%1:81%2").arg(Settings::serverHost(), pathAndQuery);
+    return QStringLiteral("http://%1:81%2").arg(BuildConfig::serverHost(), pathAndQuery);
 }
 
 // Whether the page runs a script within ms milliseconds.
@@ -337,7 +337,7 @@ void TestHostilePages::shouldRecoverACrashedRendererInItsOwnViewOnly()
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     QCOMPARE(pageRequests().constLast(),
-             ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee")));
+             ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee")));
     QVERIFY(rightEnded.isEmpty());
     QVERIFY(rightLoads.isEmpty());
     QCOMPARE(m_right->page()->renderProcessPid(), rightRenderer);
@@ -359,11 +359,11 @@ void TestHostilePages::shouldTellInTheViewThatThePageKeptStopping()
 #endif
     QFETCH(bool, updateWindow);
     QWebEngineView *view = m_left;
-    QString address = ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Zo\u00EB"));
+    QString address = ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Zo\u00EB"));
     if (updateWindow) {
         m_updateWindow->show();
         view = engineViewIn(m_updateWindow->window(), "wb");
-        address = ServerAddress::updateNotes(Settings::serverHost());
+        address = ServerAddress::updateNotes(BuildConfig::serverHost());
     } else {
         host("wbHS")->navigate(address);
     }
@@ -436,12 +436,12 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
 
     QString address;
     if (stuckHost == QLatin1String("wb")) {
-        address = ServerAddress::updateNotes(Settings::serverHost());
+        address = ServerAddress::updateNotes(BuildConfig::serverHost());
         place->navigate(address);
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
     } else {
         const QString name = QStringLiteral("Zo\u00EB");
-        address = ServerAddress::lookup(Settings::serverHost(), name);
+        address = ServerAddress::lookup(BuildConfig::serverHost(), name);
         if (left)
             lookUpInLeftPanel(name);
         else
@@ -488,7 +488,7 @@ void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
                               QStringLiteral("Ann Lee"), 30000);
     QCOMPARE(stuckNoticeIn(m_left), QString());
     QCOMPARE(pageRequests(),
-             QStringList{ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"))});
+             QStringList{ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee"))});
 }
 
 void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
@@ -513,7 +513,7 @@ void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
     QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!stuckNoticeIn(view).isEmpty(), 30000);
     QCOMPARE(m_saveDialog.suggested.size(), 1);
-    QCOMPARE(pageRequests(), QStringList{ServerAddress::download(Settings::serverHost())});
+    QCOMPARE(pageRequests(), QStringList{ServerAddress::download(BuildConfig::serverHost())});
     auto *refused = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
     QVERIFY(!refused || !refused->isVisible());
 }
@@ -668,7 +668,7 @@ void TestHostilePages::shouldLeaveAPageThatAsksToStay()
     QTest::keyClick(box, Qt::Key_Return);
 
     const QString address =
-        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Grimbold"), 30000);
@@ -716,7 +716,7 @@ void TestHostilePages::shouldLookUpAPastedNameWhole()
     QCOMPARE(box->text(), name);
     QTest::keyClick(box, Qt::Key_Return);
 
-    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("message")),
                               QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
@@ -726,7 +726,7 @@ void TestHostilePages::shouldSaySoWhenANameMakesTheAddressTooLong()
 {
     // Each euro sign takes nine characters in the address.
     const QString name(300000, QChar(0x20AC));
-    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
     const qsizetype length = QUrl(address).toEncoded().size();
     QVERIFY(length > 2 * 1024 * 1024);
     QGuiApplication::clipboard()->setText(name);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/systemcolors.h"
 #include "lookup_window/lookuplayout.h"
 #include "testmain.h"
@@ -59,7 +59,7 @@ QList<Navigation> TestLookupWindow::navigationsSinceStart() const
 
 static QString lookup(const QString &name)
 {
-    return ServerAddress::lookup(Settings::serverHost(), name);
+    return ServerAddress::lookup(BuildConfig::serverHost(), name);
 }
 
 void TestLookupWindow::shouldShowCreditMessageBeforeTheWindowThenBlankBothViews()
@@ -76,7 +76,7 @@ void TestLookupWindow::shouldShowCreditMessageBeforeTheWindowThenBlankBothViews(
     QCOMPARE(m_fakes->messages.informed.size(), 1);
     const QString credit = m_fakes->messages.informed.first();
     QVERIFY(credit.contains(QLatin1String("Temrick")));
-    QVERIFY(credit.contains(Settings::homePageAddress()));
+    QVERIFY(credit.contains(BuildConfig::homePageAddress()));
     QVERIFY(!credit.contains(QLatin1Char('\n')));
     QVERIFY(!windowVisibleDuringMessage);
     QCOMPARE(navigationsDuringMessage, 0);
@@ -359,7 +359,7 @@ void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
     QList<quint16> seenAfterWindow;
     // Connected after the window's own handler: every key reaches both with its
     // code, and the box types it as it came.
-    connect(box, &NameBox::keyPressed, this, [&](quint16 code) { seenAfterWindow << code; });
+    connect(box, &NameBox::characterTyped, this, [&](char16_t code) { seenAfterWindow << code; });
 
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Zo"));

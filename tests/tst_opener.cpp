@@ -3,9 +3,9 @@
 // first on PATH, ends as a real one can, and the program says so; one that
 // still runs when the program ends runs on.
 
-#include "config/settings.h"
-#include "desktop/processsetup.h"
-#include "desktop/sessionbus.h"
+#include "config/buildconfig.h"
+#include "startup/processsetup.h"
+#include "startup/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "windowtest.h"
 
@@ -128,7 +128,7 @@ void TestOpener::shouldSayWhyTheOpenerFailed()
 
     ShellBrowserLauncher launcher;
     QStringList failures;
-    launcher.open(Settings::homePageAddress(), this, [&](const QString &why) { failures << why; });
+    launcher.open(BuildConfig::homePageAddress(), this, [&](const QString &why) { failures << why; });
     // It is never waited for: open() returns before the opener ends.
     QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
 
@@ -158,7 +158,7 @@ void TestOpener::shouldNameTheSiteWhenTheOpenerEndsWithAFailure()
     window.findChild<QAction *>(QStringLiteral("mnuCDM"))->trigger();
     QTRY_COMPARE(m_fakes->messages.warnings.size(), 1);
     const QString warning = m_fakes->messages.warnings.first();
-    QVERIFY2(warning.contains(Settings::communitySiteAddress()), qPrintable(warning));
+    QVERIFY2(warning.contains(BuildConfig::communitySiteAddress()), qPrintable(warning));
     QVERIFY2(warning.contains(QLatin1String("status 3")), qPrintable(warning));
     QVERIFY(m_fakes->errors.reasons.isEmpty());
     QVERIFY(window.isVisible());
@@ -183,7 +183,7 @@ void TestOpener::shouldLeaveARunningOpenerRunningWhenTheProgramEnds()
                            QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), Settings::fanSiteAddress(), log});
+                {QStringLiteral("--child"), BuildConfig::fanSiteAddress(), log});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -196,7 +196,7 @@ void TestOpener::shouldLeaveARunningOpenerRunningWhenTheProgramEnds()
     QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
     ::close(fd);
     QTRY_COMPARE(contentsOf(log),
-                 QStringLiteral("started\n") + Settings::fanSiteAddress() + QLatin1Char('\n'));
+                 QStringLiteral("started\n") + BuildConfig::fanSiteAddress() + QLatin1Char('\n'));
 #endif
 }
 

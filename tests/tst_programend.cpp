@@ -3,7 +3,7 @@
 // adapters, and checks when the process ends.
 
 #include "app/application.h"
-#include "desktop/processsetup.h"
+#include "startup/processsetup.h"
 #include "fakes/fakeplatform.h"
 #include "update_window/frmupdate.h"
 

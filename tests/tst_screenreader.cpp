@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs on a session bus of its own (withsessionbus.sh), with the desktop's
 // real AT-SPI status service started and stopped by each case.
-#include "desktop/processsetup.h"
-#include "desktop/screenreader.h"
+#include "startup/processsetup.h"
+#include "startup/screenreader.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

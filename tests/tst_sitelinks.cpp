@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
@@ -41,11 +41,11 @@ void TestSiteLinks::shouldStartOneProcessPerChoice_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("Visit Valtrio") << "mnuValtrio" << Settings::homePageAddress();
+    QTest::newRow("Visit Valtrio") << "mnuValtrio" << BuildConfig::homePageAddress();
     QTest::newRow("Visit Temrick's Site")
-        << "mnuTemrick" << QStringLiteral("http://%1:81").arg(Settings::serverHost());
-    QTest::newRow("Visit The Cindermarch") << "mnuCDM" << Settings::communitySiteAddress();
-    QTest::newRow("Visit Grimwarden") << "mnuGrimwarden" << Settings::fanSiteAddress();
+        << "mnuTemrick" << QStringLiteral("http://%1:81").arg(BuildConfig::serverHost());
+    QTest::newRow("Visit The Cindermarch") << "mnuCDM" << BuildConfig::communitySiteAddress();
+    QTest::newRow("Visit Grimwarden") << "mnuGrimwarden" << BuildConfig::fanSiteAddress();
 }
 
 void TestSiteLinks::shouldStartOneProcessPerChoice()
@@ -74,7 +74,7 @@ void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()
 
     QCOMPARE(m_fakes->messages.warnings.size(), 1);
     const QString warning = m_fakes->messages.warnings.first();
-    QVERIFY2(warning.contains(Settings::communitySiteAddress()), qPrintable(warning));
+    QVERIFY2(warning.contains(BuildConfig::communitySiteAddress()), qPrintable(warning));
     QVERIFY2(warning.contains(QLatin1String("No such program")), qPrintable(warning));
     QVERIFY(m_fakes->errors.reasons.isEmpty());
     QVERIFY(m_window->isVisible());
@@ -87,7 +87,7 @@ void TestSiteLinks::shouldSayWhyASiteCannotBeOpenedAndGoOn()
 
 void TestSiteLinks::shouldShowTheUpdateWindowFromTheFileMenu()
 {
-    const QString notes = ServerAddress::updateNotes(Settings::serverHost());
+    const QString notes = ServerAddress::updateNotes(BuildConfig::serverHost());
     item("mnuUpdate")->trigger();
     QPointer<frmUpdate> window = m_updateWindow->window();
     QVERIFY(window && window->isVisible());
@@ -133,7 +133,7 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
     const auto failed = [&failures](const QString &reason) { failures << reason; };
     const QString address = QStringLiteral("http://grimwarden.example/qel/?a=1&b=2 3;$(true)");
     launcher.open(address, this, failed);
-    launcher.open(Settings::homePageAddress(), this, failed);
+    launcher.open(BuildConfig::homePageAddress(), this, failed);
     qputenv("PATH", path);
 
     auto logged = [&] {
@@ -141,10 +141,10 @@ void TestSiteLinks::shouldHandTheAddressToTheDesktopOpenerAsOneArgument()
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     const QString expected =
-        address + QStringLiteral("\n--\n") + Settings::homePageAddress() + QStringLiteral("\n--\n");
+        address + QStringLiteral("\n--\n") + BuildConfig::homePageAddress() + QStringLiteral("\n--\n");
     QTRY_COMPARE(logged().size(), expected.size());
     // The two starts may finish in either order.
-    QVERIFY2(logged() == expected || logged() == Settings::homePageAddress() +
+    QVERIFY2(logged() == expected || logged() == BuildConfig::homePageAddress() +
                                                      QStringLiteral("\n--\n") + address +
                                                      QStringLiteral("\n--\n"),
              qPrintable(logged()));

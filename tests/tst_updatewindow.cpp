@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
@@ -35,8 +35,8 @@ private:
     QStringList addresses() const;
 };
 
-static const QString notes = ServerAddress::updateNotes(Settings::serverHost());
-static const QString download = ServerAddress::download(Settings::serverHost());
+static const QString notes = ServerAddress::updateNotes(BuildConfig::serverHost());
+static const QString download = ServerAddress::download(BuildConfig::serverHost());
 
 QStringList TestUpdateWindow::addresses() const
 {

@@ -103,7 +103,7 @@ void TestWebEngine::lookUpInStandaloneView(const QString &name, QWebEngineView *
 {
     view = openStandaloneView();
     QVERIFY(view);
-    m_host->navigate(ServerAddress::lookup(Settings::serverHost(), name));
+    m_host->navigate(ServerAddress::lookup(BuildConfig::serverHost(), name));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
 }
 
@@ -151,7 +151,7 @@ void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView()
     QCOMPARE(box->text(), name);
     QTest::keyClick(box, Qt::Key_Return);
 
-    const QString address = ServerAddress::lookup(Settings::serverHost(), name);
+    const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
     QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(left->title(), title, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(left->page(), element), text, 30000);
@@ -167,7 +167,7 @@ void TestWebEngine::shouldLoadTheUpdateNotesOnFirstShow()
     QWebEngineView *view = engineViewIn(window, "wb");
     QVERIFY(view);
 
-    const QString address = ServerAddress::updateNotes(Settings::serverHost());
+    const QString address = ServerAddress::updateNotes(BuildConfig::serverHost());
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
     QCOMPARE(view->url(), QUrl(address));
     QCOMPARE(pageRequests(), QStringList{address});
@@ -309,7 +309,7 @@ void TestWebEngine::shouldOpenNewWindowsInTheBrowser()
     QFETCH(QString, opener);
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
-    const QUrl base(QStringLiteral("http://%1:81/").arg(Settings::serverHost()));
+    const QUrl base(QStringLiteral("http://%1:81/").arg(BuildConfig::serverHost()));
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     view->page()->setHtml(QStringLiteral("<html><head><title>Opener</title></head>"
                                          "<body>%1</body></html>")
@@ -360,7 +360,7 @@ void TestWebEngine::shouldDenyPermissions()
     // A secure origin, or the engine turns the request down before asking.
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     view->page()->setHtml(QStringLiteral("<html><head><title>asking</title></head></html>"),
-                          QUrl(QStringLiteral("https://%1/").arg(Settings::serverHost())));
+                          QUrl(QStringLiteral("https://%1/").arg(BuildConfig::serverHost())));
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(evaluate(view->page(), QStringLiteral("window.isSecureContext")), QVariant(true));
     QCOMPARE(view->title(), QStringLiteral("asking"));
@@ -380,7 +380,7 @@ void TestWebEngine::shouldLoadTheAddressAgainWhenTheRendererDies()
     if (QTest::currentTestFailed())
         return;
     const QString address =
-        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Grimbold"));
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
     QCOMPARE(pageRequests(), QStringList{address});
     const qint64 firstRenderer = view->page()->renderProcessPid();
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
@@ -407,7 +407,7 @@ void TestWebEngine::shouldStopAtTheErrorPageWhenTheRendererKeepsDying()
     if (QTest::currentTestFailed())
         return;
     const QString address =
-        ServerAddress::lookup(Settings::serverHost(), QStringLiteral("Ann Lee"));
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee"));
     QSignalSpy terminated(view->page(), &QWebEnginePage::renderProcessTerminated);
 
     // Three times the page comes back...

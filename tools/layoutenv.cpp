@@ -5,7 +5,7 @@
 
 #include "lookup_window/lookuplayout.h"
 #include "update_window/updatelayout.h"
-#include "widgets/formlayout.h"
+#include "widgets/twipslayout.h"
 #include "widgets/twips.h"
 
 #include <QFile>
@@ -22,7 +22,7 @@ const char *const controlNames[] = {"txtUsername", "txtUsername2", "cmdCompare",
 // The control's row in pixels; a name the table lacks ends the tool.
 QRect pixelRect(const char *name)
 {
-    return FormLayout::pixelRect(LookupLayout::row(name));
+    return TwipsLayout::pixelRect(LookupLayout::row(name));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "lookup_window/frmqelhs.h"
 #include "platform.h"
 #include "update_window/updatewindowinstance.h"
@@ -14,12 +14,12 @@ namespace Application {
 void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("qel-hs"));
-    QCoreApplication::setApplicationVersion(Settings::version());
+    QCoreApplication::setApplicationVersion(BuildConfig::version());
     QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
     // The icon is installed under the desktop file's name. It is the lookup
     // window's and the message boxes', not every window's, so it is not set
     // for the whole application.
-    QGuiApplication::setDesktopFileName(Settings::applicationId());
+    QGuiApplication::setDesktopFileName(BuildConfig::applicationId());
 }
 
 int run(const Platform &platform)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fatalerrorreporter.h"
 
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/programicon.h"
 
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ void FatalErrorReporter::raise(const QString &reason)
     std::fprintf(stderr, "qel-hs: %s\n", qPrintable(reason));
     std::fflush(nullptr);
     QMessageBox box(QMessageBox::Critical, m_title, reason, QMessageBox::Ok);
-    box.setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
     box.exec();
     // The failure may come from deep inside an event; nothing of the program
     // runs after it.

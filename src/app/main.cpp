@@ -2,16 +2,16 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/fatalerrorreporter.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
-#include "desktop/displaycheck.h"
-#include "desktop/processsetup.h"
-#include "desktop/quietterminal.h"
-#include "desktop/sessionbus.h"
+#include "startup/displaycheck.h"
+#include "startup/processsetup.h"
+#include "startup/quietterminal.h"
+#include "startup/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
-#include "desktop/terminationsignals.h"
+#include "startup/terminationsignals.h"
 #include "desktop/webenginepluginloader.h"
 #include "platform.h"
 
@@ -44,9 +44,9 @@ int main(int argc, char *argv[])
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 
-    FatalErrorReporter errors(Settings::title());
+    FatalErrorReporter errors(BuildConfig::title());
     errors.reportFatalMessages();
-    DesktopMessages messages(Settings::title());
+    DesktopMessages messages(BuildConfig::title());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktopmessages.h"
 
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "programicon.h"
 
 #include <QEvent>
@@ -85,7 +85,7 @@ DesktopMessages::DesktopMessages(const QString &title)
 void DesktopMessages::inform(const QString &text, const std::function<void()> &whileShown)
 {
     QMessageBox box(QMessageBox::NoIcon, m_title, QString(), QMessageBox::Ok);
-    box.setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
     setOneLine(box, text);
     if (whileShown)
         new AfterFirstPaint(&box, whileShown);
@@ -95,6 +95,6 @@ void DesktopMessages::inform(const QString &text, const std::function<void()> &w
 void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
-    box.setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
     box.exec();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shellbrowserlauncher.h"
 
-#include "sessionbus.h"
+#include "startup/sessionbus.h"
 
 #include <QCoreApplication>
 #include <QProcess>

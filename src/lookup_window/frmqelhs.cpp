@@ -4,7 +4,7 @@
 #include "browserlauncher.h"
 #include "comparewidth.h"
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/programicon.h"
 #include "desktop/systemcolors.h"
 #include "lookuplayout.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using FormLayout::named;
+using TwipsLayout::named;
 
 // Navy on the white that the name boxes were chosen for, in a dark colour
 // scheme too.
@@ -61,10 +61,10 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Settings::title());
+    setWindowTitle(BuildConfig::title());
     // The lookup window alone carries the program's icon; the update window,
     // a tool window, has none.
-    setWindowIcon(ProgramIcon::icon(Settings::applicationId()));
+    setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
     buildControls();
     buildMenus();
     connectEvents();
@@ -82,7 +82,7 @@ void frmQelHS::buildControls()
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormLayout::apply(LookupLayout::controls(), m_client, staticMetaObject.className());
+    TwipsLayout::apply(LookupLayout::rows(), m_client, staticMetaObject.className());
 
     for (NameBox *box : {txtUsername, txtUsername2}) {
         box->setFont(nameBoxFont());
@@ -145,10 +145,10 @@ void frmQelHS::buildMenus()
 void frmQelHS::connectEvents()
 {
     connect(txtUsername, &NameBox::clicked, this, &frmQelHS::txtUsername_Click);
-    connect(txtUsername, &NameBox::keyPressed, this, &frmQelHS::txtUsername_KeyPress);
+    connect(txtUsername, &NameBox::characterTyped, this, &frmQelHS::txtUsername_KeyPress);
     connect(cmdGet, &QPushButton::clicked, this, &frmQelHS::cmdGet_Click);
     connect(txtUsername2, &NameBox::clicked, this, &frmQelHS::txtUsername2_Click);
-    connect(txtUsername2, &NameBox::keyPressed, this, &frmQelHS::txtUsername2_KeyPress);
+    connect(txtUsername2, &NameBox::characterTyped, this, &frmQelHS::txtUsername2_KeyPress);
     connect(cmdGet2, &QPushButton::clicked, this, &frmQelHS::cmdGet2_Click);
     connect(cmdCompare, &QPushButton::clicked, this, &frmQelHS::cmdCompare_Click);
     connect(mnuCompare, &QAction::triggered, this, &frmQelHS::mnuCompare_Click);
@@ -163,7 +163,7 @@ void frmQelHS::connectEvents()
 QString frmQelHS::creditMessage()
 {
     return tr("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
-        .arg(Settings::homePageAddress());
+        .arg(BuildConfig::homePageAddress());
 }
 
 void frmQelHS::Form_Load()
@@ -192,7 +192,7 @@ void frmQelHS::prepareToShow()
 void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)
 {
     const QString name = nameBox->text();
-    webView->navigate(ServerAddress::lookup(Settings::serverHost(), name));
+    webView->navigate(ServerAddress::lookup(BuildConfig::serverHost(), name));
 }
 
 void frmQelHS::clearPlaceholder(NameBox *nameBox)
@@ -206,7 +206,7 @@ void frmQelHS::txtUsername_Click()
     clearPlaceholder(txtUsername);
 }
 
-void frmQelHS::txtUsername_KeyPress(quint16 keyAscii)
+void frmQelHS::txtUsername_KeyPress(char16_t keyAscii)
 {
     if (keyAscii == NameBox::enterKeyCode)
         lookUp(txtUsername, wbHS);
@@ -222,7 +222,7 @@ void frmQelHS::txtUsername2_Click()
     clearPlaceholder(txtUsername2);
 }
 
-void frmQelHS::txtUsername2_KeyPress(quint16 keyAscii)
+void frmQelHS::txtUsername2_KeyPress(char16_t keyAscii)
 {
     if (keyAscii == NameBox::enterKeyCode)
         lookUp(txtUsername2, wbc1);
@@ -279,20 +279,20 @@ void frmQelHS::openSite(const QString &address)
 
 void frmQelHS::mnuValtrio_Click()
 {
-    openSite(Settings::homePageAddress());
+    openSite(BuildConfig::homePageAddress());
 }
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(ServerAddress::site(Settings::serverHost()));
+    openSite(ServerAddress::site(BuildConfig::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()
 {
-    openSite(Settings::communitySiteAddress());
+    openSite(BuildConfig::communitySiteAddress());
 }
 
 void frmQelHS::mnuGrimwarden_Click()
 {
-    openSite(Settings::fanSiteAddress());
+    openSite(BuildConfig::fanSiteAddress());
 }

@@ -34,10 +34,10 @@ public:
 
 private Q_SLOTS:
     void txtUsername_Click();
-    void txtUsername_KeyPress(quint16 keyAscii);
+    void txtUsername_KeyPress(char16_t keyAscii);
     void cmdGet_Click();
     void txtUsername2_Click();
-    void txtUsername2_KeyPress(quint16 keyAscii);
+    void txtUsername2_KeyPress(char16_t keyAscii);
     void cmdGet2_Click();
     void cmdCompare_Click();
     void mnuCompare_Click();

@@ -9,16 +9,16 @@ namespace LookupLayout {
 
 namespace {
 
-using FormLayout::Kind;
+using TwipsLayout::Kind;
 
 const char *const context = "frmQelHS";
 const char *const placeholder = QT_TRANSLATE_NOOP("frmQelHS", "Username Here");
 
 } // namespace
 
-const std::vector<FormLayout::Row> &controls()
+const std::vector<TwipsLayout::Row> &rows()
 {
-    static const std::vector<FormLayout::Row> rows = {
+    static const std::vector<TwipsLayout::Row> rows = {
         {"txtUsername2", Kind::TextBox, placeholder, 3960, 120, 2535, 285, 5},
         {"cmdGet2", Kind::CommandButton, QT_TRANSLATE_NOOP("frmQelHS", "Get"), 6600, 120, 975, 255,
          4},
@@ -33,14 +33,14 @@ const std::vector<FormLayout::Row> &controls()
     return rows;
 }
 
-const FormLayout::Row &row(const char *name)
+const TwipsLayout::Row &row(const char *name)
 {
-    return FormLayout::row(controls(), name);
+    return TwipsLayout::row(rows(), name);
 }
 
 int leftPanelRight()
 {
-    const FormLayout::Row &view = row("wbHS");
+    const TwipsLayout::Row &view = row("wbHS");
     return Twips::toPixels(view.left + view.width);
 }
 
@@ -51,7 +51,7 @@ int comparePanelLeft()
 
 int comparePanelRight()
 {
-    const FormLayout::Row &view = row("wbc1");
+    const TwipsLayout::Row &view = row("wbc1");
     return Twips::toPixels(view.left + view.width);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "widgets/formlayout.h"
+#include "widgets/twipslayout.h"
 
 #include <QString>
 
@@ -11,10 +11,10 @@
 namespace LookupLayout {
 
 // The window's table, its texts in the frmQelHS translation context.
-const std::vector<FormLayout::Row> &controls();
+const std::vector<TwipsLayout::Row> &rows();
 
 // The row of a control, by name.
-const FormLayout::Row &row(const char *name);
+const TwipsLayout::Row &row(const char *name);
 
 // The client area at start-up, in twips: 3855 by 7095.
 constexpr int clientWidthTwips = 3855;

@@ -2,11 +2,11 @@
 #include "frmupdate.h"
 
 #include "config/serveraddress.h"
-#include "config/settings.h"
+#include "config/buildconfig.h"
 #include "desktop/windowhints.h"
 #include "updatelayout.h"
 #include "widgets/commandbutton.h"
-#include "widgets/formlayout.h"
+#include "widgets/twipslayout.h"
 #include "widgets/lineshape.h"
 #include "widgets/rectangleshape.h"
 #include "widgets/twips.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using FormLayout::named;
+using TwipsLayout::named;
 
 const QColor darkBlue(0x00, 0x00, 0x40);
 const QColor white(0xff, 0xff, 0xff);
@@ -75,8 +75,8 @@ void frmUpdate::buildControls()
                 Twips::toPixels(UpdateLayout::clientHeightTwips));
     setFixedSize(size());
 
-    FormLayout::apply(UpdateLayout::controls(), this, staticMetaObject.className());
-    Label2->setText(tr("You'r Version is: %1").arg(Settings::version()));
+    TwipsLayout::apply(UpdateLayout::rows(), this, staticMetaObject.className());
+    Label2->setText(tr("You'r Version is: %1").arg(BuildConfig::version()));
 
     paintLabel(Label1, white, bannerText, Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -118,12 +118,12 @@ void frmUpdate::paintEvent(QPaintEvent *event)
 
 void frmUpdate::Form_Load()
 {
-    wb->navigate(ServerAddress::updateNotes(Settings::serverHost()));
+    wb->navigate(ServerAddress::updateNotes(BuildConfig::serverHost()));
 }
 
 void frmUpdate::cmdUpdate_Click()
 {
-    wb->navigate(ServerAddress::download(Settings::serverHost()));
+    wb->navigate(ServerAddress::download(BuildConfig::serverHost()));
 }
 
 void frmUpdate::cmdClose_Click()

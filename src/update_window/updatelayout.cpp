@@ -5,11 +5,11 @@
 
 namespace UpdateLayout {
 
-using FormLayout::Kind;
+using TwipsLayout::Kind;
 
-const std::vector<FormLayout::Row> &controls()
+const std::vector<TwipsLayout::Row> &rows()
 {
-    static const std::vector<FormLayout::Row> rows = {
+    static const std::vector<TwipsLayout::Row> rows = {
         {"cmdClose", Kind::CommandButton, QT_TRANSLATE_NOOP("frmUpdate", "Close"), 4200, 3600, 1215,
          255, 4},
         {"wb", Kind::WebView, nullptr, 120, 1440, 5295, 2055, 3},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "widgets/formlayout.h"
+#include "widgets/twipslayout.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 namespace UpdateLayout {
 
 // The window's table, its texts in the frmUpdate translation context.
-const std::vector<FormLayout::Row> &controls();
+const std::vector<TwipsLayout::Row> &rows();
 
 // The client area's top-left corner on the screen and its size, in twips.
 constexpr int leftTwips = 510;

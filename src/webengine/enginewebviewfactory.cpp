@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "enginewebviewfactory.h"
 
-#include "downloadmanager.h"
+#include "downloads/downloadmanager.h"
 #include "enginerequirements.h"
-#include "enginewebview.h"
-#include "rendererstartwatch.h"
+#include "views/enginewebview.h"
+#include "health/rendererstartwatch.h"
 
 #include <QDir>
 #include <QWebEngineProfile>

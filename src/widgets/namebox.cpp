@@ -24,8 +24,8 @@ void NameBox::mouseReleaseEvent(QMouseEvent *event)
 void NameBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Q_EMIT keyPressed(enterKeyCode);
+        Q_EMIT characterTyped(enterKeyCode);
     else if (!event->text().isEmpty())
-        Q_EMIT keyPressed(event->text().at(0).unicode());
+        Q_EMIT characterTyped(event->text().at(0).unicode());
     QLineEdit::keyPressEvent(event);
 }

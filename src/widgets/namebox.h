@@ -3,8 +3,8 @@
 
 #include <QLineEdit>
 
-// A single-line text box that reports clicks and the character code of each
-// character key before it handles the key.
+// A single-line text box that reports clicks and, before it handles a key,
+// the first UTF-16 code unit of the text the key types.
 class NameBox : public QLineEdit
 {
     Q_OBJECT
@@ -12,14 +12,15 @@ class NameBox : public QLineEdit
 public:
     explicit NameBox(QWidget *parent = nullptr);
 
-    // The character code that keyPressed() gives for Enter and Return.
-    static constexpr quint16 enterKeyCode = 13;
+    // The code unit that characterTyped() gives for Enter and Return.
+    static constexpr char16_t enterKeyCode = 13;
 
 Q_SIGNALS:
     void clicked();
 
-    // keyAscii is the key's 16-bit character code (enterKeyCode for Enter).
-    void keyPressed(quint16 keyAscii);
+    // codeUnit is the first UTF-16 code unit of the key's text (enterKeyCode
+    // for Enter), so a character outside the BMP gives its high surrogate.
+    void characterTyped(char16_t codeUnit);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

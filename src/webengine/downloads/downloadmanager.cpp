@@ -3,12 +3,12 @@
 
 #include "clock.h"
 #include "downloadfolders.h"
-#include "downloadjob.h"
-#include "downloadviews.h"
-#include "enginewebview.h"
+#include "downloads/downloadjob.h"
+#include "downloads/downloadviews.h"
 #include "partialfile.h"
 #include "safefilename.h"
 #include "savedialog.h"
+#include "views/enginewebview.h"
 
 #include <QDir>
 #include <QFileInfo>

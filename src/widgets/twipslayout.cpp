@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formlayout.h"
+#include "twipslayout.h"
 
 #include "lineshape.h"
 #include "rectangleshape.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace FormLayout {
+namespace TwipsLayout {
 
 namespace {
 
@@ -52,7 +52,7 @@ QWidget *controlOf(QWidget *parent, const Row &row)
     auto *control =
         parent->findChild<QWidget *>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
     if (!control || !isOfKind(control, row.kind))
-        qFatal("FormLayout: %s has no control %s of the row's kind",
+        qFatal("TwipsLayout: %s has no control %s of the row's kind",
                parent->metaObject()->className(), row.name);
     return control;
 }
@@ -89,8 +89,8 @@ const Row &row(const std::vector<Row> &rows, const char *name)
     const auto it = std::find_if(rows.begin(), rows.end(),
                                  [&](const Row &row) { return std::strcmp(row.name, name) == 0; });
     if (it == rows.end())
-        qFatal("FormLayout: no row %s", name);
+        qFatal("TwipsLayout: no row %s", name);
     return *it;
 }
 
-} // namespace FormLayout
+} // namespace TwipsLayout

@@ -3,15 +3,15 @@
 // crashes: renderers that end before any page has loaded are reported, once;
 // after a page has loaded, the views recover theirs.
 
-#include "rendererstarts.h"
+#include "rendererendings.h"
 
 #include <QTest>
 
-using Ending = RendererStarts::Ending;
+using Ending = RendererEndings::Ending;
 
 Q_DECLARE_METATYPE(Ending)
 
-class TestRendererStarts : public QObject
+class TestRendererEndings : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void shouldSayHowTheRendererEnded();
 };
 
-void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart_data()
+void TestRendererEndings::shouldReportOnlyRenderersThatCannotStart_data()
 {
     // Each event in order: L for a page that loaded, else how a renderer
     // ended (A abnormally, C crashed, K killed, N normally, U with a status
@@ -44,12 +44,12 @@ void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart_data()
     QTest::newRow("one failure, a page, then more") << "ALAAA" << -1;
 }
 
-void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart()
+void TestRendererEndings::shouldReportOnlyRenderersThatCannotStart()
 {
     QFETCH(QString, events);
     QFETCH(int, reportedAfter);
 
-    RendererStarts starts;
+    RendererEndings starts;
     QList<int> reports;
     for (int i = 0; i < events.size(); ++i) {
         switch (events.at(i).toLatin1()) {
@@ -83,7 +83,7 @@ void TestRendererStarts::shouldReportOnlyRenderersThatCannotStart()
     QCOMPARE(reports, reportedAfter < 0 ? QList<int>() : QList<int>{reportedAfter});
 }
 
-void TestRendererStarts::shouldSayHowTheRendererEnded_data()
+void TestRendererEndings::shouldSayHowTheRendererEnded_data()
 {
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<int>("exitCode");
@@ -101,14 +101,14 @@ void TestRendererStarts::shouldSayHowTheRendererEnded_data()
     QTest::newRow("crashed") << Ending::Crashed << 11 << "it crashed at once";
 }
 
-void TestRendererStarts::shouldSayHowTheRendererEnded()
+void TestRendererEndings::shouldSayHowTheRendererEnded()
 {
     QFETCH(Ending, ending);
     QFETCH(int, exitCode);
     QFETCH(QString, said);
 
-    QCOMPARE(RendererStarts::howItEnded(ending, exitCode), said);
+    QCOMPARE(RendererEndings::howItEnded(ending, exitCode), said);
 }
 
-QTEST_GUILESS_MAIN(TestRendererStarts)
-#include "tst_rendererstarts.moc"
+QTEST_GUILESS_MAIN(TestRendererEndings)
+#include "tst_rendererendings.moc"

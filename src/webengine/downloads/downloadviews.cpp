@@ -2,8 +2,8 @@
 #include "downloadviews.h"
 
 #include "clock.h"
-#include "enginewebview.h"
-#include "viewinputwatch.h"
+#include "views/enginewebview.h"
+#include "views/viewinputwatch.h"
 
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "rendererstarts.h"
+#include "rendererendings.h"
 
 #include <QCoreApplication>
 
-void RendererStarts::pageLoaded()
+void RendererEndings::pageLoaded()
 {
     m_settled = true;
 }
 
-bool RendererStarts::helperCannotRun(Ending ending)
+bool RendererEndings::helperCannotRun(Ending ending)
 {
     if (m_settled || ending == Ending::Normal || ending == Ending::Killed)
         return false;
@@ -18,9 +18,9 @@ bool RendererStarts::helperCannotRun(Ending ending)
     return true;
 }
 
-QString RendererStarts::howItEnded(Ending ending, int exitCode)
+QString RendererEndings::howItEnded(Ending ending, int exitCode)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("RendererStarts", text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("RendererEndings", text); };
     if (ending == Ending::Crashed)
         return tr("it crashed at once");
     if (ending == Ending::Abnormal) {

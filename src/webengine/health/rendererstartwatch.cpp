@@ -24,19 +24,19 @@ QString helperProgram()
                                     QLatin1Char('/') + name);
 }
 
-RendererStarts::Ending ending(QWebEnginePage::RenderProcessTerminationStatus status)
+RendererEndings::Ending ending(QWebEnginePage::RenderProcessTerminationStatus status)
 {
     switch (status) {
     case QWebEnginePage::NormalTerminationStatus:
-        return RendererStarts::Ending::Normal;
+        return RendererEndings::Ending::Normal;
     case QWebEnginePage::AbnormalTerminationStatus:
-        return RendererStarts::Ending::Abnormal;
+        return RendererEndings::Ending::Abnormal;
     case QWebEnginePage::CrashedTerminationStatus:
-        return RendererStarts::Ending::Crashed;
+        return RendererEndings::Ending::Crashed;
     case QWebEnginePage::KilledTerminationStatus:
-        return RendererStarts::Ending::Killed;
+        return RendererEndings::Ending::Killed;
     }
-    return RendererStarts::Ending::Unnamed;
+    return RendererEndings::Ending::Unnamed;
 }
 
 } // namespace
@@ -67,5 +67,5 @@ void RendererStartWatch::rendererEnded(QWebEnginePage::RenderProcessTerminationS
     m_errors.raise(tr("The web engine's helper program %1 cannot show any page: %2. Reinstall "
                       "Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the "
                       "engine's own helper program.")
-                       .arg(helperProgram(), RendererStarts::howItEnded(ending(status), exitCode)));
+                       .arg(helperProgram(), RendererEndings::howItEnded(ending(status), exitCode)));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "enginewebview.h"
 
-#include "guardedpage.h"
-#include "pagerequests.h"
+#include "downloads/pagerequests.h"
+#include "views/guardedpage.h"
 #include "webengineplugin.h"
 
 #include <QAction>

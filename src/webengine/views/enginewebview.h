@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rendererwatchdog.h"
+#include "health/rendererwatchdog.h"
 #include "webview.h"
 
 #include <QWebEnginePage>

@@ -9,7 +9,7 @@
 // that the engine's helper program cannot run them, and no view would ever
 // show anything. Once a page has loaded, a renderer that ends is the view's
 // to recover.
-class RendererStarts
+class RendererEndings
 {
 public:
     // How a renderer ended, as the engine says; Unnamed is a status that Qt

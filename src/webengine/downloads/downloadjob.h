@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "downloadwidget.h"
+#include "downloads/downloadwidget.h"
 #include "partialfile.h"
 
 #include <QObject>

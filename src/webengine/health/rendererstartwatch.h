@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rendererstarts.h"
+#include "rendererendings.h"
 
 #include <QObject>
 #include <QWebEnginePage>
@@ -9,7 +9,7 @@
 class ErrorReporter;
 
 // Watches the renderers of every view's page and reports a helper program
-// that cannot run them (see RendererStarts) as a failure the program cannot
+// that cannot run them (see RendererEndings) as a failure the program cannot
 // go on from.
 class RendererStartWatch : public QObject
 {
@@ -22,5 +22,5 @@ private:
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
 
     ErrorReporter &m_errors;
-    RendererStarts m_starts;
+    RendererEndings m_starts;
 };

@@ -8,7 +8,7 @@
 
 // A window's controls as a table of rows in twips, in the order of the
 // window's layout; each row lies above the rows after it.
-namespace FormLayout {
+namespace TwipsLayout {
 
 enum class Kind { TextBox, CommandButton, WebView, Label, Line, Shape };
 
@@ -42,4 +42,4 @@ const Row &row(const std::vector<Row> &rows, const char *name);
 // The row's rectangle in logical pixels.
 QRect pixelRect(const Row &row);
 
-} // namespace FormLayout
+} // namespace TwipsLayout

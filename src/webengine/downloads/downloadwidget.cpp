@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "downloadwidget.h"
 
-#include "wrappinglabel.h"
+#include "views/wrappinglabel.h"
 
 #include <QCloseEvent>
 #include <QDir>
