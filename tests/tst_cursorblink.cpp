@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "activation.h"
 #include "desktop/cursorblinktimeout.h"
 #include "testmain.h"
 
@@ -50,8 +51,7 @@ void TestCursorBlink::init()
     layout->addWidget(m_edit);
     layout->addWidget(m_other);
     m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY2(makeActive(m_window.get()), "the test window did not become active");
     m_edit->setFocus();
 }
 

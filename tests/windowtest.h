@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "activation.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
 #include "update_window/frmupdate.h"
@@ -53,8 +54,7 @@ protected:
     {
         if (!startLookupWindow())
             qWarning("the lookup window did not show");
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window))
+        if (!makeActive(m_window))
             qWarning("the lookup window did not become active");
     }
 
@@ -64,7 +64,7 @@ protected:
     {
         m_updateWindow->show();
         frmUpdate *window = m_updateWindow->window();
-        if (!QTest::qWaitForWindowActive(window))
+        if (!makeActive(window))
             qWarning("the update window did not become active");
         return window;
     }
