@@ -6,8 +6,8 @@
 // adapters, the windows under test, and ways to look into pages and into the
 // windows that downloads open.
 
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "desktop/webenginepluginloader.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
@@ -37,6 +37,21 @@
 #if defined(Q_OS_UNIX)
 #include <signal.h>
 #endif
+
+// Waits until the list `actual` holds as many entries as `expected`, then
+// compares the two: a wrong entry, such as a request for another address,
+// fails the test as soon as it comes in, not when the wait runs out.
+#define QELHS_COMPARE_WHEN_COMPLETE(actual, expected)                                              \
+    do {                                                                                           \
+        const auto wanted_ = (expected);                                                           \
+        QTRY_VERIFY2_WITH_TIMEOUT(                                                                 \
+            (actual).size() >= wanted_.size(),                                                     \
+            qPrintable(QStringLiteral("waited for %1 entries in " #actual ", have: %2")            \
+                           .arg(wanted_.size())                                                    \
+                           .arg((actual).join(QLatin1String(", ")))),                              \
+            30000);                                                                                \
+        QCOMPARE((actual), wanted_);                                                               \
+    } while (false)
 
 namespace EngineTest {
 

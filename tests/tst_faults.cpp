@@ -276,7 +276,7 @@ void TestFaults::shouldLookUpExactlyWhatTheBoxHolds()
     QTest::keyClick(box, Qt::Key_Return);
 
     const QString address = ServerAddress::lookup(BuildConfig::serverHost(), box->text());
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
     QCOMPARE(loaded.first().first().toBool(), true);
     QCOMPARE(m_left->url(), QUrl(address));

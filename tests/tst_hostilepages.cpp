@@ -6,9 +6,9 @@
 
 #include "app/application.h"
 #include "config/serveraddress.h"
-#include "startup/processsetup.h"
 #include "enginefixture.h"
 #include "hostilepages.h"
+#include "startup/processsetup.h"
 #include "widgets/namebox.h"
 
 #include <QAction>
@@ -126,6 +126,10 @@ private:
     // Clicks the middle of the view, where the page's target element lies.
     void lookUpInRightPanel(const QString &name);
     void lookUpInLeftPanel(const QString &name);
+    // Presses Enter in box and checks that panel, not other, is sent to the
+    // lookup of name; the test fails at once when it is not.
+    void pressEnterToLookUp(NameBox *box, const QString &name, QWebEngineView *panel,
+                            QWebEngineView *other);
     WebViewHost *host(const char *name) const
     {
         return m_lookupWindow->findChild<WebViewHost *>(QLatin1String(name));
@@ -166,7 +170,7 @@ void TestHostilePages::lookUpInRightPanel(const QString &name)
     auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername2"));
     QTest::mouseClick(box, Qt::LeftButton);
     type(box, name);
-    QTest::keyClick(box, Qt::Key_Return);
+    pressEnterToLookUp(box, name, m_right, m_left);
 }
 
 void TestHostilePages::lookUpInLeftPanel(const QString &name)
@@ -176,7 +180,20 @@ void TestHostilePages::lookUpInLeftPanel(const QString &name)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     type(box, name);
+    pressEnterToLookUp(box, name, m_left, m_right);
+}
+
+void TestHostilePages::pressEnterToLookUp(NameBox *box, const QString &name, QWebEngineView *panel,
+                                          QWebEngineView *other)
+{
+    const QUrl address(ServerAddress::lookup(BuildConfig::serverHost(), name));
     QTest::keyClick(box, Qt::Key_Return);
+    // The view may be given a page of its own for the lookup, so each look
+    // goes through view->page().
+    QTRY_VERIFY2_WITH_TIMEOUT(panel->page()->requestedUrl() == address ||
+                                  other->page()->requestedUrl() == address,
+                              "neither panel was sent to the lookup", 10000);
+    QVERIFY2(panel->page()->requestedUrl() == address, "the lookup went to the other panel");
 }
 
 void TestHostilePages::shouldOpenNoWindowThatWasNotAskedFor()
@@ -293,6 +310,8 @@ void TestHostilePages::shouldKeepTheOtherViewsWorkingWhileAPageSpins()
 
     QSignalSpy rightLoaded(m_right.data(), &QWebEngineView::loadFinished);
     lookUpInRightPanel(QStringLiteral("Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(rightLoaded.size(), 1, 30000);
     QCOMPARE(rightLoaded.first().first().toBool(), true);
     QCOMPARE(textOf(m_right->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
@@ -318,6 +337,8 @@ void TestHostilePages::shouldRecoverACrashedRendererInItsOwnViewOnly()
     type(left, QStringLiteral("Ann Lee"));
     QTest::keyClick(left, Qt::Key_Return);
     lookUpInRightPanel(QStringLiteral("Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_right->page(), QStringLiteral("player")),
@@ -409,6 +430,8 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
         lookUpInRightPanel(otherName);
     else
         lookUpInLeftPanel(otherName);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(textOf(other->page(), QStringLiteral("player")), otherName, 30000);
     QWebEnginePage *const otherPage = other->page();
     const qint64 otherRenderer = otherPage->renderProcessPid();
@@ -446,6 +469,8 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
             lookUpInLeftPanel(name);
         else
             lookUpInRightPanel(name);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
     }
 
@@ -484,11 +509,13 @@ void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
     // The next lookup goes to a fresh page at once.
     m_site.clearRequests();
     lookUpInLeftPanel(QStringLiteral("Ann Lee"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     QCOMPARE(stuckNoticeIn(m_left), QString());
-    QCOMPARE(pageRequests(),
-             QStringList{ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee"))});
+    QCOMPARE(pageRequests(), QStringList{ServerAddress::lookup(BuildConfig::serverHost(),
+                                                               QStringLiteral("Ann Lee"))});
 }
 
 void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
@@ -560,6 +587,8 @@ void TestHostilePages::shouldCopyWhatTheUserSelectedAndCopied()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Before"));
     lookUpInLeftPanel(QStringLiteral("Ann Lee"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Ann Lee"), 30000);
     // The player's name selected, as a drag over it would.
@@ -669,7 +698,7 @@ void TestHostilePages::shouldLeaveAPageThatAsksToStay()
 
     const QString address =
         ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
                               QStringLiteral("Grimbold"), 30000);
     QCOMPARE(m_left->url(), QUrl(address));
@@ -717,7 +746,7 @@ void TestHostilePages::shouldLookUpAPastedNameWhole()
     QTest::keyClick(box, Qt::Key_Return);
 
     const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
     QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("message")),
                               QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
 }

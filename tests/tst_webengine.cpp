@@ -152,7 +152,7 @@ void TestWebEngine::shouldShowTheLookedUpPlayerInTheLeftView()
     QTest::keyClick(box, Qt::Key_Return);
 
     const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList{address}, 30000);
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
     QTRY_COMPARE_WITH_TIMEOUT(left->title(), title, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(left->page(), element), text, 30000);
     QCOMPARE(right->url(), blank);
@@ -390,7 +390,7 @@ void TestWebEngine::shouldLoadTheAddressAgainWhenTheRendererDies()
     QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 1, 30000);
     QCOMPARE(terminated.first().first().value<QWebEnginePage::RenderProcessTerminationStatus>(),
              QWebEnginePage::KilledTerminationStatus);
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), QStringList(2, address), 30000);
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList(2, address));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
                               QStringLiteral("Grimbold"), 30000);
     QVERIFY(view->page()->renderProcessPid() != firstRenderer);
