@@ -106,6 +106,7 @@ void TestProgramEnd::shouldEndWhenTheLastWindowCloses()
 
 int main(int argc, char *argv[])
 {
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);
