@@ -141,6 +141,8 @@ QT_QPA_PLATFORM=xcb DISPLAY=$dead||$dead
 DISPLAY=:0|-display $dead|$dead
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=qelhs-none||qelhs-none
 DISPLAY=$dead WAYLAND_DISPLAY=qelhs-none||$dead qelhs-none
+XDG_SESSION_TYPE=wayland||DISPLAY wayland-0
+QT_QPA_PLATFORM=wayland;xcb DISPLAY=$dead WAYLAND_DISPLAY=qelhs-none||$dead qelhs-none
 EOF_CASES
 
 if ((failures > 0)); then

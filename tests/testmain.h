@@ -12,6 +12,7 @@
 #define QELHS_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        ProcessSetup::shareGraphicsContexts();                                                     \
         ProcessSetup::useSoftwareRendering();                                                      \
         ProcessSetup::limitEngineMemory();                                                         \
         SessionBus::startNone();                                                                   \

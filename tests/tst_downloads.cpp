@@ -671,6 +671,7 @@ int main(int argc, char *argv[])
     QDir(home.path()).mkpath(QStringLiteral("Downloads"));
     makeLeftOverPartialFiles();
 
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);

@@ -86,6 +86,7 @@ void TestFatalError::shouldShowTheReasonAndEndWithStatusOne()
 
 int main(int argc, char *argv[])
 {
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)

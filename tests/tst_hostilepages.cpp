@@ -885,6 +885,7 @@ int runChild(const QString &kind, const QString &ending)
 
 int main(int argc, char *argv[])
 {
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     QApplication app(argc, argv);

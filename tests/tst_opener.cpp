@@ -206,6 +206,7 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     SessionBus::startNone();

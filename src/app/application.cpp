@@ -13,7 +13,7 @@ namespace Application {
 
 void setIdentity()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("qel-hs"));
+    QCoreApplication::setApplicationName(BuildConfig::programName());
     QCoreApplication::setApplicationVersion(BuildConfig::version());
     QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
     // The icon is installed under the desktop file's name. It is the lookup

@@ -53,7 +53,7 @@ void FatalErrorReporter::raise(const QString &reason)
 {
     // On the terminal first, for a start from one and in case no box can
     // be shown.
-    std::fprintf(stderr, "qel-hs: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()), qPrintable(reason));
     std::fflush(nullptr);
     QMessageBox box(QMessageBox::Critical, m_title, reason, QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));

@@ -6,14 +6,14 @@
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
+#include "desktop/shellbrowserlauncher.h"
+#include "desktop/webenginepluginloader.h"
+#include "platform.h"
 #include "startup/displaycheck.h"
 #include "startup/processsetup.h"
 #include "startup/quietterminal.h"
 #include "startup/sessionbus.h"
-#include "desktop/shellbrowserlauncher.h"
 #include "startup/terminationsignals.h"
-#include "desktop/webenginepluginloader.h"
-#include "platform.h"
 
 #include <QApplication>
 
@@ -29,10 +29,12 @@ int main(int argc, char *argv[])
         return *status;
     const QString noDisplay = DisplayCheck::failure(argc, argv);
     if (!noDisplay.isEmpty()) {
-        std::fprintf(stderr, "qel-hs: %s\n", noDisplay.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()),
+                     qPrintable(noDisplay));
         return EXIT_FAILURE;
     }
 
+    ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
     QuietTerminal::install();

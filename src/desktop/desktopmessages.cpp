@@ -14,7 +14,11 @@
 namespace {
 
 // The widest that Qt's message box grows for its text; a line wider than
-// this it breaks anywhere, also inside a word.
+// this it breaks anywhere, also inside a word. The rule is QMessageBox's own
+// hard limit on its width (QMessageBoxPrivate::updateSize() in qtbase): the
+// available width of a screen up to 1024 pixels wide, else 480 pixels less
+// than that, at most 1000. Qt keeps it private, so it is written out here to
+// tell before the box is shown whether the text fits it as one line.
 int widestMessageBox(const QScreen *screen)
 {
     const int width = screen->availableGeometry().width();

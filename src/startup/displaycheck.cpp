@@ -2,8 +2,10 @@
 #include "displaycheck.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QList>
 #include <QtGlobal>
+
+#include <utility>
 
 #if defined(QELHS_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -76,55 +78,78 @@ bool canOpenWayland(const QString &display)
     return opened;
 }
 
+// A display that a window system plugin will try to open.
+struct Attempt
+{
+    enum Plugin { X11, Wayland } plugin;
+    // Empty where the variable that names it is not set.
+    QString display;
+};
+
+bool canOpen(const Attempt &attempt)
+{
+    if (attempt.display.isEmpty())
+        return false;
+    return attempt.plugin == Attempt::X11 ? canOpenX11(attempt.display)
+                                          : canOpenWayland(attempt.display);
+}
+
+QString described(const Attempt &attempt)
+{
+    if (attempt.plugin == Attempt::X11) {
+        return attempt.display.isEmpty()
+                   ? tr("DISPLAY is not set")
+                   : tr("the display %1 cannot be opened").arg(attempt.display);
+    }
+    return attempt.display.isEmpty()
+               ? tr("WAYLAND_DISPLAY is not set")
+               : tr("the Wayland display %1 cannot be opened").arg(attempt.display);
+}
+
 } // namespace
 
 QString failure(int argc, char *argv[])
 {
-    QString platforms = optionValue(argc, argv, "platform");
-    if (platforms.isNull())
-        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    // Left to itself, Qt picks the Wayland plugin only in a Wayland session.
-    const bool chosenByQt = platforms.isEmpty();
+    QString x11Display = optionValue(argc, argv, "display");
+    if (x11Display.isNull())
+        x11Display = qEnvironmentVariable("DISPLAY");
     const bool waylandSession =
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    bool x11 = chosenByQt;
-    bool wayland = chosenByQt && waylandSession;
+    QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (waylandDisplay.isEmpty())
+        waylandDisplay = QStringLiteral("wayland-0");
+
+    QString platforms = optionValue(argc, argv, "platform");
+    if (platforms.isNull())
+        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QList<Attempt> attempts;
+    if (platforms.isEmpty()) {
+        // Left to itself, Qt tries the Wayland plugin only in a Wayland
+        // session; outside one, the message says what would have made it.
+        attempts << Attempt{Attempt::X11, x11Display}
+                 << Attempt{Attempt::Wayland, waylandSession ? waylandDisplay : QString()};
+    }
     // Otherwise Qt tries a list of plugins in turn; each may carry options
     // after a colon.
     for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString plugin = entry.section(QLatin1Char(':'), 0, 0);
         if (plugin == QLatin1String("xcb"))
-            x11 = true;
+            attempts << Attempt{Attempt::X11, x11Display};
         else if (plugin.startsWith(QLatin1String("wayland")))
-            wayland = true;
+            attempts << Attempt{Attempt::Wayland, waylandDisplay};
         else
             return {}; // one that needs no display, or not one to check here
     }
 
-    QString x11Display = optionValue(argc, argv, "display");
-    if (x11Display.isNull())
-        x11Display = qEnvironmentVariable("DISPLAY");
-    QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (waylandDisplay.isEmpty())
-        waylandDisplay = QStringLiteral("wayland-0");
-    if ((x11 && !x11Display.isEmpty() && canOpenX11(x11Display)) ||
-        (wayland && canOpenWayland(waylandDisplay)))
-        return {};
-
-    if (x11 && x11Display.isEmpty()) {
-        if (wayland)
-            return tr("No display to open: DISPLAY is not set, and the Wayland display %1 cannot "
-                      "be opened.")
-                .arg(waylandDisplay);
-        return chosenByQt ? tr("No display to open: DISPLAY and WAYLAND_DISPLAY are not set.")
-                          : tr("No display to open: DISPLAY is not set.");
+    QString reasons;
+    for (const Attempt &attempt : std::as_const(attempts)) {
+        if (canOpen(attempt))
+            return {};
+        reasons = reasons.isEmpty() ? described(attempt)
+                                    : tr("%1, and %2").arg(reasons, described(attempt));
     }
-    if (x11)
-        return wayland ? tr("Cannot open the display %1, nor the Wayland display %2.")
-                             .arg(x11Display, waylandDisplay)
-                       : tr("Cannot open the display %1.").arg(x11Display);
-    return tr("Cannot open the Wayland display %1.").arg(waylandDisplay);
+    return tr("No display to open: %1.").arg(reasons);
 }
 
 #else

@@ -11,7 +11,8 @@ namespace DisplayCheck {
 
 // Empty when a display can be opened by the window system plugin that Qt
 // will use (the X11 or the Wayland one), or when another plugin is chosen;
-// otherwise one sentence naming the display that was tried.
+// otherwise one sentence with what became of each display Qt would try: the
+// display that cannot be opened, or the variable that names none.
 QString failure(int argc, char *argv[]);
 
 } // namespace DisplayCheck

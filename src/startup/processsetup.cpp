@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "processsetup.h"
 
+#include "config/buildconfig.h"
 #include "screenreader.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ namespace ProcessSetup {
 
 namespace {
 
+// The web engine reads its flags from here once, as it starts.
 const char engineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 void setDefault(const char *name, const QByteArray &value)
@@ -23,11 +25,13 @@ void setDefault(const char *name, const QByteArray &value)
 
 } // namespace
 
+void shareGraphicsContexts()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 void useSoftwareRendering()
 {
-    // The web engine, loaded later from a plugin, needs contexts shared from
-    // the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     setDefault("QT_QUICK_BACKEND", "software");
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
@@ -44,9 +48,9 @@ void limitEngineMemory()
     // WebAssembly: turned off by name, V8 does not warn about it), and on
     // Linux no second zygote. Each view keeps a renderer of its own, so that
     // a stuck page stops only its own view.
-    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--js-flags=\"--lite-mode --no-expose-wasm\""
+    setDefault(engineFlags, "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
-                                             " --no-unsandboxed-zygote"
+                            " --no-unsandboxed-zygote"
 #endif
     );
 }
@@ -56,7 +60,7 @@ void keepNoUserSettings()
     // The user-scope settings of this process go to a place where no folder
     // or file can ever be made, so they are neither read nor written.
 #if defined(Q_OS_UNIX)
-    const QString nowhere = QStringLiteral("/dev/null/qel-hs");
+    const QString nowhere = QStringLiteral("/dev/null/") + BuildConfig::programName();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 #endif
@@ -81,7 +85,6 @@ void followScreenReader()
     // so unasked, Qt 6.4's only with this. It costs nothing until then.
     setDefault("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 #endif
-    // The engine reads its flags once, as it starts.
     if (ScreenReader::isRunning())
         qputenv(engineFlags, withPageAccessibility(qgetenv(engineFlags)));
 }

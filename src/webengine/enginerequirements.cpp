@@ -13,6 +13,8 @@ namespace EngineRequirements {
 
 namespace {
 
+const char engineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("EngineRequirements", text);
@@ -21,18 +23,17 @@ QString tr(const char *text)
 // The engine's command line: its flags variable if set, else what follows
 // --webEngineArgs on the program's own; quotes group words as the engine
 // reads them.
-QStringList engineArguments()
+QStringList engineArguments(const QStringList &programArguments)
 {
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        QStringList arguments = QCoreApplication::arguments();
-        const qsizetype separator = arguments.indexOf(QRegularExpression(
+    if (!qEnvironmentVariableIsSet(engineFlags)) {
+        const qsizetype separator = programArguments.indexOf(QRegularExpression(
             QStringLiteral("--webEngineArgs"), QRegularExpression::CaseInsensitiveOption));
-        return separator < 0 ? QStringList() : arguments.mid(separator + 1);
+        return separator < 0 ? QStringList() : programArguments.mid(separator + 1);
     }
     QStringList arguments;
     QString argument;
     bool quoted = false;
-    for (const QChar c : qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")) {
+    for (const QChar c : qEnvironmentVariable(engineFlags)) {
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (c == QLatin1Char(' ') && !quoted) {
@@ -51,9 +52,8 @@ QStringList engineArguments()
 QString sandboxAsRoot()
 {
 #if defined(Q_OS_LINUX)
-    // The engine's own test: the real user, and the variable merely set.
-    if (::getuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
-        engineArguments().contains(QLatin1String("--no-sandbox")))
+    // The engine's own test: the real user.
+    if (::getuid() != 0 || sandboxOff(QCoreApplication::arguments()))
         return QString();
     return tr("The web engine does not start as root (the administrator) with its sandbox on. "
               "Run the program as a normal user, or turn the sandbox off by starting it with "
@@ -64,6 +64,13 @@ QString sandboxAsRoot()
 }
 
 } // namespace
+
+bool sandboxOff(const QStringList &programArguments)
+{
+    // As the engine reads it: the variable merely set turns it off.
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+           engineArguments(programArguments).contains(QLatin1String("--no-sandbox"));
+}
 
 QString unmet()
 {
