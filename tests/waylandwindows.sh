@@ -339,7 +339,13 @@ settled_panel() {
 
 title="$LOOKUP_TITLE"
 update_title="$UPDATE_TITLE"
-app_id="$APP_ID"
+
+# The view that the VIEW_ variables describe, named WHAT in the messages,
+# floats and carries the program's app_id, the desktop file's name.
+expect_own_floating_view() {
+    [[ "$VIEW_APP_ID" == "$APP_ID" ]] || fail "$1's app_id is '$VIEW_APP_ID'"
+    [[ "$VIEW_FLOATING" == floating ]] || fail "$1 is tiled, not floating"
+}
 
 session
 "${SESSION[@]}" HOME="$work/home" "${engine_settings[@]}" "$program" >"$PROGRAM_LOG" 2>&1 &
@@ -349,8 +355,7 @@ program_pid=$!
 wait_for_view "$title" true || fail "no credit message within 30 s"
 settled_view "$title" || fail "the credit message went away"
 [[ "$(view_count)" -eq 1 ]] || fail "the credit message is not alone:"$'\n'"$(views_of "$program_pid")"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the credit message's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the credit message is tiled, not floating"
+expect_own_floating_view "the credit message"
 [[ "$VIEW_WIDTH" -ne "$LOOKUP_CLIENT_WIDTH" ]] || fail "the lookup window came up before the credit message"
 message_width="$VIEW_WIDTH"
 # The engine comes up while the message is shown; the message stays alone.
@@ -383,8 +388,7 @@ wait_for_view "$title" '[[ $VIEW_WIDTH != "$message_width" ]]' ||
     fail "no lookup window within 30 s after the credit message"
 settled_view "$title" || fail "the lookup window went away"
 [[ "$(view_count)" -eq 1 ]] || fail "more than the lookup window:"$'\n'"$(views_of "$program_pid")"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the lookup window's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the lookup window is tiled, not floating"
+expect_own_floating_view "the lookup window"
 [[ "$VIEW_WIDTH" -eq "$LOOKUP_CLIENT_WIDTH" ]] ||
     fail "the lookup window is $VIEW_WIDTH px wide, not $LOOKUP_CLIENT_WIDTH"
 menu_bar_height=$((VIEW_HEIGHT - LOOKUP_CLIENT_HEIGHT))
@@ -431,8 +435,7 @@ wait_for_view "$title" '[[ $VIEW_WIDTH -le $LOOKUP_WBC1_LEFT ]]' ||
 choose_file_item 2
 wait_for_view "$update_title" true && settled_view "$update_title" ||
     fail "File > Update showed no window"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the update window's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the update window is tiled, not floating"
+expect_own_floating_view "the update window"
 [[ "$VIEW_WIDTH" -eq "$UPDATE_WIDTH" && "$VIEW_HEIGHT" -eq "$UPDATE_HEIGHT" ]] ||
     fail "the update window is ${VIEW_WIDTH}x$VIEW_HEIGHT, not ${UPDATE_WIDTH}x$UPDATE_HEIGHT"
 wait_for site_asked_for "$site_log" "$UPDATE_NOTES_ADDRESS" || fail "the update window did not ask for its notes"
