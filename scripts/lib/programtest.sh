@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The opening that the tests of the real program share. Sourced, not run.
+# shellcheck disable=SC2034 # The variables set here are for the tests.
 
 source "$(dirname "${BASH_SOURCE[0]}")/program.sh"
 
