@@ -66,7 +66,9 @@ class Bench:
                 "--proxy-server=127.0.0.1:%d" % self.site.port, "--no-first-run",
                 "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--disable-default-apps"]
-        if os.geteuid() == 0:
+        # Chromium runs with its sandbox as the program runs with the web
+        # engine's: scripts/bench turns that off as root, where it cannot run.
+        if os.environ.get("QTWEBENGINE_DISABLE_SANDBOX"):
             args.append("--no-sandbox")
         return args + ["--app=" + address]
 

@@ -18,22 +18,10 @@
 #   no-plugin      the program copied away from its web engine plugin
 set -euo pipefail
 case_name="$1"
-program="$2"
-sample_site="$3"
-
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
-load_env "$4"
-
-work="$(mktemp -d)"
-use_empty_home "$work"
-PROGRAM_LOG="$work/errors"
-cleanup() {
-    [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/empty"
+shift
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/programtest.sh"
+begin_program_test "$@"
+mkdir "$WORK/empty"
 
 # Whatever the test run has set for the engine, each case sets only its own.
 unset QTWEBENGINEPROCESS_PATH QTWEBENGINE_RESOURCES_PATH QTWEBENGINE_LOCALES_PATH
@@ -50,29 +38,29 @@ case "$case_name" in
         ;;
     no-helper)
         # The engine's own words, which name the place it looked in.
-        environment=(QTWEBENGINEPROCESS_PATH="$work/nothing")
+        environment=(QTWEBENGINEPROCESS_PATH="$WORK/nothing")
         reason="The following paths were searched for Qt WebEngine Process:"
-        place="$work/nothing"
+        place="$WORK/nothing"
         ;;
     helper-fails)
-        printf '#!/bin/sh\nexit 1\n' >"$work/helper"
-        chmod +x "$work/helper"
-        environment=(QTWEBENGINEPROCESS_PATH="$work/helper")
-        reason="The web engine's helper program $work/helper cannot show any page:"
+        printf '#!/bin/sh\nexit 1\n' >"$WORK/helper"
+        chmod +x "$WORK/helper"
+        environment=(QTWEBENGINEPROCESS_PATH="$WORK/helper")
+        reason="The web engine's helper program $WORK/helper cannot show any page:"
         ;;
     no-resources)
-        environment=(QTWEBENGINE_RESOURCES_PATH="$work/empty")
+        environment=(QTWEBENGINE_RESOURCES_PATH="$WORK/empty")
         reason="The following paths were searched for Qt WebEngine resources:"
-        place="$work/empty"
+        place="$WORK/empty"
         ;;
     no-locales)
-        environment=(QTWEBENGINE_LOCALES_PATH="$work/empty")
+        environment=(QTWEBENGINE_LOCALES_PATH="$WORK/empty")
         ;;
     no-plugin)
-        mkdir "$work/bin"
-        cp "$program" "$work/bin/"
-        program="$work/bin/$(basename "$program")"
-        reason="The web view component (the library qelhs_webengine) was not found; it was looked for in $work/bin and "
+        mkdir "$WORK/bin"
+        cp "$PROGRAM" "$WORK/bin/"
+        PROGRAM="$WORK/bin/$(basename "$PROGRAM")"
+        reason="The web view component (the library qelhs_webengine) was not found; it was looked for in $WORK/bin and "
         ;;
     *)
         fail "no such case: $case_name"
@@ -93,16 +81,16 @@ page_shown() {
 }
 
 if [[ "$case_name" == no-locales ]]; then
-    start_sample_site "$sample_site" "$work/site.log"
-    env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &
-    program_pid=$!
-    open_lookup_window "$program_pid"
-    look_up_player "$WINDOW" txtUsername "Ann Lee" "$work/site.log"
+    start_sample_site "$SAMPLE_SITE" "$WORK/site.log"
+    env "${environment[@]}" "$PROGRAM" 2>"$PROGRAM_LOG" &
+    PROGRAM_PID=$!
+    open_lookup_window "$PROGRAM_PID"
+    look_up_player "$WINDOW" txtUsername "Ann Lee" "$WORK/site.log"
     wait_for page_shown "$WINDOW" || fail "the player's page did not show"
     ! grep -q '^qel-hs: ' "$PROGRAM_LOG" || fail "the program reported a failure"
     xdotool windowactivate --sync "$WINDOW" key alt+F4
-    expect_end "$program_pid" 0
-    program_pid=""
+    expect_end "$PROGRAM_PID" 0
+    PROGRAM_PID=""
     echo "PASS: the program runs and shows its pages without the engine's translations"
     exit 0
 fi
@@ -134,13 +122,13 @@ expect_report_over_credit_message() {
     expect_end "$pid" 1 "after its report"
 }
 
-env "${environment[@]}" "$program" 2>"$PROGRAM_LOG" &
-program_pid=$!
+env "${environment[@]}" "$PROGRAM" 2>"$PROGRAM_LOG" &
+PROGRAM_PID=$!
 case "$case_name" in
-    root-sandbox | no-plugin) expect_fatal_error "$program_pid" "$PROGRAM_LOG" "$reason" ;;
-    *) expect_report_over_credit_message "$program_pid" "$reason" ;;
+    root-sandbox | no-plugin) expect_fatal_error "$PROGRAM_PID" "$PROGRAM_LOG" "$reason" ;;
+    *) expect_report_over_credit_message "$PROGRAM_PID" "$reason" ;;
 esac
-program_pid=""
+PROGRAM_PID=""
 if [[ -n "${place:-}" ]]; then
     grep -qF -- "  $place" "$PROGRAM_LOG" || fail "the report does not name $place"
 fi

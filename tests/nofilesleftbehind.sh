@@ -9,35 +9,21 @@
 # engine's helpers, a session bus) is left.
 # Usage: nofilesleftbehind.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
-program="$1"
-sample_site="$2"
-
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/programtest.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/display.sh"
-load_env "$3"
-
-work="$(mktemp -d)"
-site_log="$work/site.log"
-PROGRAM_LOG="$work/errors"
-# Every process that the program starts, however far removed, inherits it.
-marker="QELHS_RUN=$$-$RANDOM"
-
-cleanup() {
-    [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
-    stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # The window manager keeps its own files in the user's home, not the
 # program's.
 start_display
-use_empty_home "$work"
+at_exit stop_display
+begin_program_test "$@"
+site_log="$WORK/site.log"
+# Every process that the program starts, however far removed, inherits it.
+marker="QELHS_RUN=$$-$RANDOM"
 # No session bus is announced: none in the environment, none in the (empty)
 # runtime folder.
 unset DBUS_SESSION_BUS_ADDRESS
-start_sample_site "$sample_site" "$site_log"
+start_sample_site "$SAMPLE_SITE" "$site_log"
 
 # The processes that the program started and that still run, one id a line.
 left_running() {
@@ -52,23 +38,23 @@ nothing_left_running() {
 # One run of the program, ended by END: exit (File > Exit) or close (the
 # window's close box, Alt+F4).
 run_once() {
-    env "$marker" "$program" 2>"$PROGRAM_LOG" &
-    program_pid=$!
+    env "$marker" "$PROGRAM" 2>"$PROGRAM_LOG" &
+    PROGRAM_PID=$!
 
-    open_lookup_window "$program_pid"
+    open_lookup_window "$PROGRAM_PID"
 
     look_up_player "$WINDOW" txtUsername "Ann Lee" "$site_log"
     # The engine's helpers, which rewrite their environment (their title
     # goes there), are found as the program's descendants.
-    started="$(descendants "$program_pid")"
+    started="$(descendants "$PROGRAM_PID")"
     [[ -n "$started" ]] || fail "no process of the engine's was found while the program ran"
 
     case "$1" in
         exit) choose_file_menu_item "$WINDOW" 3 ;;
         close) xdotool windowactivate --sync "$WINDOW" key alt+F4 ;;
     esac
-    expect_end "$program_pid" 0 "($1)"
-    program_pid=""
+    expect_end "$PROGRAM_PID" 0 "($1)"
+    PROGRAM_PID=""
 
     [[ ! -s "$PROGRAM_LOG" ]] || fail "the program printed on standard error ($1)"
     local left

@@ -11,7 +11,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/display.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/session.sh"
 
 session="$(mktemp -d "${TMPDIR:-/tmp}/qelhs-session.XXXXXX")"
 cleanup() {

@@ -7,22 +7,8 @@
 # after it has been minimised.
 # Usage: realwindows.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
-program="$1"
-sample_site="$2"
-
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
-load_env "$3"
-
-work="$(mktemp -d)"
-use_empty_home "$work"
-PROGRAM_LOG="$work/program.log"
-
-cleanup() {
-    [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/programtest.sh"
+begin_program_test "$@"
 
 has_property() {
     xprop -id "$1" "$2" 2>/dev/null | grep -qv 'not found'
@@ -45,22 +31,29 @@ is_active() {
     [[ $(( $(active_window) )) == $(( $1 )) ]]
 }
 
-start_sample_site "$sample_site" "$work/site.log"
-"$program" >"$PROGRAM_LOG" 2>&1 &
-program_pid=$!
-open_lookup_window "$program_pid"
+# The window's property NAME, as xprop shows it, contains TEXT.
+property_has() {
+    [[ "$(xprop -id "$1" "$2" 2>/dev/null)" == *"$3"* ]]
+}
 
-has_property "$WINDOW" _NET_WM_ICON || fail "the lookup window has no icon"
+start_sample_site "$SAMPLE_SITE" "$WORK/site.log"
+"$PROGRAM" >"$PROGRAM_LOG" 2>&1 &
+PROGRAM_PID=$!
+open_lookup_window "$PROGRAM_PID"
+
+# Qt may set a window's properties a moment after the window manager has
+# mapped it: each is waited for.
+wait_for has_property "$WINDOW" _NET_WM_ICON || fail "the lookup window has no icon"
 
 choose_file_menu_item "$WINDOW" 2
-wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update showed no window"
-update="$(program_windows "$program_pid" "$UPDATE_TITLE" | head -1)"
+wait_for_window "$PROGRAM_PID" "$UPDATE_TITLE" update "File > Update showed no window"
 
-type="$(xprop -id "$update" _NET_WM_WINDOW_TYPE)"
-[[ "$type" == *"= _NET_WM_WINDOW_TYPE_UTILITY"* ]] || fail "the update window's type: $type"
-state="$(xprop -id "$update" _NET_WM_STATE)"
-[[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the update window is on the taskbar: $state"
-[[ "$state" == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "the update window is in the pager: $state"
+wait_for property_has "$update" _NET_WM_WINDOW_TYPE "= _NET_WM_WINDOW_TYPE_UTILITY" ||
+    fail "the update window's type: $(xprop -id "$update" _NET_WM_WINDOW_TYPE)"
+wait_for property_has "$update" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the update window is on the taskbar: $(xprop -id "$update" _NET_WM_STATE)"
+wait_for property_has "$update" _NET_WM_STATE _NET_WM_STATE_SKIP_PAGER ||
+    fail "the update window is in the pager: $(xprop -id "$update" _NET_WM_STATE)"
 # Openbox writes its own default icon onto a window that brings none, so
 # the update window may carry that one, but none of the program's.
 update_icons="$(icons_of "$update")"
@@ -71,20 +64,20 @@ if [[ -n "$update_icons" ]]; then
 fi
 
 xdotool windowminimize --sync "$update"
-wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Iconic'" ||
+wait_for property_has "$update" WM_STATE "window state: Iconic" ||
     fail "the update window did not minimise: $(wm_state "$update")"
 
 choose_file_menu_item "$WINDOW" 2
-wait_for bash -c "xprop -id $update WM_STATE | grep -q 'window state: Normal'" ||
+wait_for property_has "$update" WM_STATE "window state: Normal" ||
     fail "File > Update left the update window $(wm_state "$update")"
 wait_for bash -c "xwininfo -id $update | grep -q 'Map State: IsViewable'" ||
     fail "File > Update left the update window unmapped"
 # Still the one window: nothing was built afresh.
-[[ "$(program_windows "$program_pid" "$UPDATE_TITLE")" == "$update" ]] ||
+[[ "$(program_windows "$PROGRAM_PID" "$UPDATE_TITLE")" == "$update" ]] ||
     fail "File > Update made another update window"
 wait_for is_active "$update" || fail "File > Update left the update window inactive"
 
 choose_file_menu_item "$WINDOW" 3
-expect_end "$program_pid" 0 "on File > Exit"
-program_pid=""
+expect_end "$PROGRAM_PID" 0 "on File > Exit"
+PROGRAM_PID=""
 echo "PASS: the windows are framed as laid out"

@@ -86,16 +86,9 @@ end_program() {
     program_pid=""
 }
 
-# Types NAME into the name box BOX of the lookup window WINDOW and waits for
-# the lookup to reach the sample site.
+# Looks NAME up in the name box BOX of the lookup window WINDOW.
 look_up() {
-    local lines
-    lines="$(wc -l <"$work/site.log")"
-    click_control "$1" "$2"
-    xdotool type --delay 10 "$3"
-    xdotool key Return
-    wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=${3// /%20}'" ||
-        fail "the lookup of $3 did not reach the sample site"
+    look_up_player "$1" "$2" "$3" "$work/site.log"
 }
 
 # The switches that the web engine started with, one a line, as it reports
@@ -104,8 +97,6 @@ engine_switches() {
     sed -n '/Init Parameters:/,/^ *$/s/^ *\* *//p' "$PROGRAM_LOG"
 }
 
-lookup="Qel High Score Lookup"
-update="[ :: Update Valtrio Software :: ]"
 start_sample_site "$sample_site" "$work/site.log"
 
 # 0. The accessibility bus comes up with a screen reader after the program
@@ -119,7 +110,7 @@ launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/dbus-1/services/org.a11
 "$launcher" --a11y=1 --screen-reader=1 &
 launcher_pid=$!
 wait_for has_owner org.a11y.Bus || fail "the accessibility bus did not come up"
-"$python" "$here/readpages.py" "$program_pid" "$lookup|High scores: Ann Lee|table cell|48210" ||
+"$python" "$here/readpages.py" "$program_pid" "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
     fail "a screen reader that came with the accessibility bus did not read the page"
 end_program
 echo "PASS: a screen reader that brings up the accessibility bus later reads the page shown"
@@ -145,8 +136,7 @@ set_status ScreenReaderEnabled true
 start_program
 look_up "$WINDOW" txtUsername "Ann Lee"
 click_control "$WINDOW" cmdCompare
-wait_for bash -c "xwininfo -id $WINDOW | awk '/Width:/ { exit !(\$2 >= $LOOKUP_EXPANDED_MIN_WIDTH) }'" ||
-    fail "the compare panel did not open"
+wait_for compare_panel_shown "$WINDOW" || fail "the compare panel did not open"
 look_up "$WINDOW" txtUsername2 "Grimbold"
 choose_file_menu_item "$WINDOW" 2
 wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update showed no window"
@@ -154,10 +144,10 @@ grep -qF -- "$page_flag" <<<"$(engine_switches)" ||
     fail "with a screen reader the engine was not told to build the pages' trees: $(engine_switches)"
 
 "$python" "$here/readpages.py" "$program_pid" \
-    "$lookup|High scores: Ann Lee|table column header|Score" \
-    "$lookup|High scores: Ann Lee|table cell|48210" \
-    "$lookup|High scores: Grimbold|table cell|Duel" \
-    "$update|Update notes|list item|Names with accented letters are found again." ||
+    "$LOOKUP_TITLE|High scores: Ann Lee|table column header|Score" \
+    "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" \
+    "$LOOKUP_TITLE|High scores: Grimbold|table cell|Duel" \
+    "$UPDATE_TITLE|Update notes|list item|Names with accented letters are found again." ||
     fail "the screen reader did not read the pages"
 end_program
 echo "PASS: a screen reader reads the pages of both panels and of the update notes"
@@ -179,7 +169,7 @@ look_up "$WINDOW" txtUsername "Ann Lee"
     fail "the program was exposed before a screen reader started"
 set_status IsEnabled true
 set_status ScreenReaderEnabled true
-"$python" "$here/readpages.py" "$program_pid" "$lookup|High scores: Ann Lee|table cell|48210" ||
+"$python" "$here/readpages.py" "$program_pid" "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
     fail "a screen reader started later did not read the page"
 end_program
 echo "PASS: a screen reader started while the program runs reads the page shown"

@@ -7,28 +7,35 @@
 # the credit message comes first and alone, under the desktop file's name;
 # that the lookup window floats at its fixed size; that Compare brings the
 # compare panel wholly into view and Hide takes it wholly out; that a lookup
-# in each panel reaches the sample site; that File > Update shows the update
+# in each panel reaches the sample site and shows its page in that panel,
+# the other one staying as it was; that File > Update shows the update
 # window at its size with its notes; that File > Exit ends the program; and
 # that the program printed nothing and left nothing in its home folder.
 #
 # sway will not run as root: as root the test runs sway and the program as a
 # user of its own, which it makes if needed, with the web engine's sandbox on
-# as on a user's machine. With QELHS_SCREENSHOT_DIR set, the screenshots are
-# kept there.
+# as on a user's machine. That user runs a copy of the program's folder and
+# of INPUT in the test's own folder, so the clone and the build may be in a
+# folder that only their owner can read (as every home folder on Debian 12
+# is). With QELHS_SCREENSHOT_DIR set, the screenshots are kept there.
 # Usage: waylandwindows.sh PROGRAM SAMPLE_SITE LAYOUT_ENV INPUT
 set -euo pipefail
 program="$1"
 sample_site="$2"
 input_tool="$4"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+lib="$(dirname "${BASH_SOURCE[0]}")/../scripts/lib"
+source "$lib/basics.sh"
+source "$lib/samplesite.sh"
+source "$lib/processes.sh"
+# The windows' titles, the application id, the addresses, the layout.
 load_env "$3"
 
 skip() {
     echo "SKIP: $*"
     exit 77
 }
-for tool in sway swaymsg grim python3 setpriv unshare; do
+for tool in sway swaymsg grim python3 setpriv unshare convert; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup test installs it)"
 done
 [[ -x "$input_tool" ]] || skip "the virtual keyboard and pointer were not built (libwayland-dev)"
@@ -46,10 +53,6 @@ if [[ $(id -u) -eq 0 ]]; then
         id -u "$user" >/dev/null 2>&1 || sleep 0.1
     done
     run_as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups --)
-    for file in "$program" "$sample_site" "$input_tool"; do
-        "${run_as[@]}" test -x "$file" ||
-            fail "the user $user cannot run $file: the build folder must be readable and executable for all"
-    done
 fi
 
 # For a normal user the web engine's sandbox lives in a user namespace. Where
@@ -72,6 +75,20 @@ runtime="$work/runtime"
 mkdir -p "$work/home" "$work/sway-home" "$runtime" "$shots"
 chmod 700 "$work/home" "$work/sway-home" "$runtime"
 [[ ${#run_as[@]} -eq 0 ]] || chown "$user:" "$work/home" "$work/sway-home" "$runtime" "$shots"
+
+# What the test user runs: the program's folder as it is (the program, its
+# web engine plugin beside it, whatever else the build put there) and the
+# virtual keyboard and pointer, copied where that user can read them.
+mkdir "$work/bin" "$work/input"
+cp -R "$(dirname "$program")/." "$work/bin/"
+cp "$input_tool" "$work/input/"
+chmod -R a+rX "$work/bin" "$work/input"
+program="$work/bin/$(basename "$program")"
+input_tool="$work/input/$(basename "$input_tool")"
+for file in "$program" "$input_tool"; do
+    "${run_as[@]}" test -x "$file" ||
+        fail "the test user cannot run $file: the test's folder ${work%/*} must be open to all"
+done
 
 cleanup() {
     local status=$?
@@ -223,20 +240,21 @@ wait_for_view() {
     wait_for view_is "$1" "$2"
 }
 
+# The program's view titled TITLE is where it was and as big as it was the
+# last time this looked; false, and noted, otherwise.
+view_unmoved() {
+    find_view "$1" || return 1
+    local now="$VIEW_X $VIEW_Y $VIEW_WIDTH $VIEW_HEIGHT"
+    [[ "$now" == "$last_view" ]] || { last_view="$now"; return 1; }
+}
+
 # Waits until the program's view titled TITLE stays where it is and as big
 # as it is from one look at sway's tree to the next, a tenth of a second
 # later (sway places a new window once its size is known, and may move it
 # again as it grows), and leaves the VIEW_ variables set.
 settled_view() {
-    local tries=0 last="" now
-    while :; do
-        find_view "$1" || return 1
-        now="$VIEW_X $VIEW_Y $VIEW_WIDTH $VIEW_HEIGHT"
-        [[ "$now" == "$last" ]] && return 0
-        (( ++tries > 300 )) && return 1
-        last="$now"
-        sleep 0.1
-    done
+    last_view=""
+    wait_for view_unmoved "$1"
 }
 
 screenshot() {
@@ -273,14 +291,61 @@ choose_file_item() {
     input key Return
 }
 
-# The site's log holds a request whose address contains TEXT.
-site_asked_for() {
-    grep -qF -- "$1" "$site_log"
+# A lookup of the player NAME reached the site.
+site_looked_up() {
+    site_asked_for "$site_log" "$(lookup_address "$1")"
 }
 
-title="Qel High Score Lookup"
-update_title="[ :: Update Valtrio Software :: ]"
-app_id="example.valtrio.QelHighScoreLookup"
+# A screenshot (PNG, on standard output) of what the lookup window's panel
+# NAME (wbHS, wbc1) shows on the screen, where its row in layout.env puts
+# it, a few pixels in from its edges.
+panel_picture() {
+    local key="LOOKUP_${1^^}"
+    local left="${key}_LEFT" top="${key}_TOP" width="${key}_WIDTH" height="${key}_HEIGHT"
+    settled_view "$title" || return 1
+    in_session grim -g "$((VIEW_X + ${!left} + 4)),$((VIEW_Y + menu_bar_height + ${!top} + 4)) $((${!width} - 8))x$((${!height} - 8))" -
+}
+
+# The number of colours in the panel NAME: one while it is empty, many once
+# a page with text shows.
+panel_colours() {
+    panel_picture "$1" | convert png:- -format %k info: 2>/dev/null
+}
+
+panel_empty() {
+    local colours
+    colours="$(panel_colours "$1")" && ((colours <= 2))
+}
+
+panel_shows_page() {
+    local colours
+    colours="$(panel_colours "$1")" && ((colours > 2))
+}
+
+# The panel NAME shows what it showed the last time this looked, which it
+# keeps as PANEL_SUM.
+panel_unchanged() {
+    local sum
+    sum="$(panel_picture "$1" | md5sum)" || return 1
+    [[ "$sum" == "$PANEL_SUM" ]] || { PANEL_SUM="$sum"; return 1; }
+}
+
+# Waits until the panel NAME shows the same from one look to the next, half
+# a second later, and leaves what it shows as PANEL_SUM.
+settled_panel() {
+    PANEL_SUM=""
+    poll_every 0.5 panel_unchanged "$1"
+}
+
+title="$LOOKUP_TITLE"
+update_title="$UPDATE_TITLE"
+
+# The view that the VIEW_ variables describe, named WHAT in the messages,
+# floats and carries the program's app_id, the desktop file's name.
+expect_own_floating_view() {
+    [[ "$VIEW_APP_ID" == "$APP_ID" ]] || fail "$1's app_id is '$VIEW_APP_ID'"
+    [[ "$VIEW_FLOATING" == floating ]] || fail "$1 is tiled, not floating"
+}
 
 session
 "${SESSION[@]}" HOME="$work/home" "${engine_settings[@]}" "$program" >"$PROGRAM_LOG" 2>&1 &
@@ -290,8 +355,7 @@ program_pid=$!
 wait_for_view "$title" true || fail "no credit message within 30 s"
 settled_view "$title" || fail "the credit message went away"
 [[ "$(view_count)" -eq 1 ]] || fail "the credit message is not alone:"$'\n'"$(views_of "$program_pid")"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the credit message's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the credit message is tiled, not floating"
+expect_own_floating_view "the credit message"
 [[ "$VIEW_WIDTH" -ne "$LOOKUP_CLIENT_WIDTH" ]] || fail "the lookup window came up before the credit message"
 message_width="$VIEW_WIDTH"
 # The engine comes up while the message is shown; the message stays alone.
@@ -324,8 +388,7 @@ wait_for_view "$title" '[[ $VIEW_WIDTH != "$message_width" ]]' ||
     fail "no lookup window within 30 s after the credit message"
 settled_view "$title" || fail "the lookup window went away"
 [[ "$(view_count)" -eq 1 ]] || fail "more than the lookup window:"$'\n'"$(views_of "$program_pid")"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the lookup window's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the lookup window is tiled, not floating"
+expect_own_floating_view "the lookup window"
 [[ "$VIEW_WIDTH" -eq "$LOOKUP_CLIENT_WIDTH" ]] ||
     fail "the lookup window is $VIEW_WIDTH px wide, not $LOOKUP_CLIENT_WIDTH"
 menu_bar_height=$((VIEW_HEIGHT - LOOKUP_CLIENT_HEIGHT))
@@ -333,11 +396,14 @@ menu_bar_height=$((VIEW_HEIGHT - LOOKUP_CLIENT_HEIGHT))
     fail "the lookup window is $VIEW_HEIGHT px high, for a client area of $LOOKUP_CLIENT_HEIGHT"
 lookup_height="$VIEW_HEIGHT"
 
-# A lookup in the left panel: a click clears the placeholder, Enter looks up.
+# A lookup in the left panel: a click clears the placeholder, Enter looks up;
+# the page shows in that panel.
+panel_empty wbHS || fail "the left panel shows something before any lookup"
 click_control txtUsername
 input type Ann Lee
 input key Return
-wait_for site_asked_for 'peakboardpg.php?name=Ann%20Lee' || fail "the lookup on the left did not reach the site"
+wait_for site_looked_up "Ann Lee" || fail "the lookup on the left did not reach the site"
+wait_for panel_shows_page wbHS || fail "the lookup on the left showed no page in the left panel"
 screenshot 2-lookup
 
 # Compare brings the compare panel wholly into view.
@@ -345,10 +411,17 @@ click_control cmdCompare
 wait_for_view "$title" '[[ $VIEW_WIDTH -ge $LOOKUP_EXPANDED_MIN_WIDTH ]]' ||
     fail "Compare left the client area $VIEW_WIDTH px wide, not at least $LOOKUP_EXPANDED_MIN_WIDTH"
 [[ "$VIEW_HEIGHT" -eq "$lookup_height" ]] || fail "Compare changed the window's height to $VIEW_HEIGHT"
+panel_empty wbc1 || fail "the compare panel shows something before its first lookup"
+settled_panel wbHS || fail "the left panel's page did not settle"
+left_panel="$PANEL_SUM"
 click_control txtUsername2
 input type Grimbold
 input key Return
-wait_for site_asked_for 'peakboardpg.php?name=Grimbold' || fail "the lookup on the right did not reach the site"
+wait_for site_looked_up Grimbold || fail "the lookup on the right did not reach the site"
+wait_for panel_shows_page wbc1 || fail "the lookup on the right showed no page in the compare panel"
+settled_panel wbc1 || fail "the compare panel's page did not settle"
+settled_panel wbHS && [[ "$PANEL_SUM" == "$left_panel" ]] ||
+    fail "the lookup on the right changed the left panel"
 screenshot 3-compare
 
 # Hide (the same button) takes it wholly out of view again.
@@ -362,11 +435,10 @@ wait_for_view "$title" '[[ $VIEW_WIDTH -le $LOOKUP_WBC1_LEFT ]]' ||
 choose_file_item 2
 wait_for_view "$update_title" true && settled_view "$update_title" ||
     fail "File > Update showed no window"
-[[ "$VIEW_APP_ID" == "$app_id" ]] || fail "the update window's app_id is '$VIEW_APP_ID'"
-[[ "$VIEW_FLOATING" == floating ]] || fail "the update window is tiled, not floating"
+expect_own_floating_view "the update window"
 [[ "$VIEW_WIDTH" -eq "$UPDATE_WIDTH" && "$VIEW_HEIGHT" -eq "$UPDATE_HEIGHT" ]] ||
     fail "the update window is ${VIEW_WIDTH}x$VIEW_HEIGHT, not ${UPDATE_WIDTH}x$UPDATE_HEIGHT"
-wait_for site_asked_for 'peakboard/updates.htm' || fail "the update window did not ask for its notes"
+wait_for site_asked_for "$site_log" "$UPDATE_NOTES_ADDRESS" || fail "the update window did not ask for its notes"
 wait_for_view "$update_title" '[[ $VIEW_FOCUSED == focused ]]' || fail "the update window has no focus"
 screenshot 4-update-window
 

@@ -6,7 +6,7 @@
 # it started end with the command.
 # Usage: withsessionbus.sh COMMAND [ARGS...]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/program.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/session.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 use_empty_home "$work"

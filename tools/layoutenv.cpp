@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Writes the lookup window's layout in logical pixels, as KEY=VALUE lines, for
-// the scripts that click its controls on a display.
+// Writes what the scripts that drive the program on a display need to know of
+// it, as KEY=VALUE lines, from the program's own constants: its windows'
+// titles, its application id, the addresses it asks the server for, and the
+// lookup window's layout in logical pixels.
 // Usage: qelhs-layout-env OUTPUT
 
+#include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "lookup_window/lookuplayout.h"
+#include "update_window/frmupdate.h"
 #include "update_window/updatelayout.h"
-#include "widgets/twipslayout.h"
 #include "widgets/twips.h"
+#include "widgets/twipslayout.h"
 
 #include <QFile>
 #include <QRect>
@@ -35,9 +40,22 @@ int main(int argc, char **argv)
     }
     QString text;
     QTextStream out(&text);
-    out << "# The lookup window's layout in logical pixels, from the top left corner of\n"
-           "# its client area below the menu bar. Written from the layout table at build\n"
+    out << "# The program as the scripts see it, written from its own constants at build\n"
            "# time; do not edit.\n";
+    // The titles as the windows show them in an English session; the
+    // lookup window's is also that of every message box.
+    out << "LOOKUP_TITLE=" << BuildConfig::title() << '\n';
+    out << "UPDATE_TITLE=" << frmUpdate::title() << '\n';
+    // The Wayland app_id, also the desktop file's name.
+    out << "APP_ID=" << BuildConfig::applicationId() << '\n';
+    // What the program asks the server for: a lookup (the name follows,
+    // percent-encoded), the update notes, the download.
+    const QString host = BuildConfig::serverHost();
+    out << "LOOKUP_ADDRESS=" << ServerAddress::lookupPrefix(host) << '\n';
+    out << "UPDATE_NOTES_ADDRESS=" << ServerAddress::updateNotes(host) << '\n';
+    out << "DOWNLOAD_ADDRESS=" << ServerAddress::download(host) << '\n';
+    out << "# The lookup window's layout in logical pixels, from the top left corner of\n"
+           "# its client area below the menu bar.\n";
     out << "LOOKUP_CLIENT_WIDTH=" << Twips::toPixels(LookupLayout::clientWidthTwips) << '\n';
     out << "LOOKUP_CLIENT_HEIGHT=" << Twips::toPixels(LookupLayout::clientHeightTwips) << '\n';
     for (const char *name : controlNames) {

@@ -5,6 +5,7 @@
 # run goes into run_suite_legs, and both scripts run it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Starts a display of its own (Xvfb with openbox) and sets the environment
 # that the tests run in there; stop_test_display ends it, and so does the
@@ -13,10 +14,7 @@ start_test_display() {
     trap stop_display EXIT
     start_display
     export QT_QPA_PLATFORM=xcb
-    # As root the web engine will not start with its sandbox on.
-    if [[ $(id -u) -eq 0 ]]; then
-        export QTWEBENGINE_DISABLE_SANDBOX=1
-    fi
+    engine_sandbox_off_as_root
 }
 
 stop_test_display() {

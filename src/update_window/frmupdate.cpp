@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "frmupdate.h"
 
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "desktop/windowhints.h"
 #include "updatelayout.h"
 #include "widgets/commandbutton.h"
-#include "widgets/twipslayout.h"
 #include "widgets/lineshape.h"
 #include "widgets/rectangleshape.h"
 #include "widgets/twips.h"
+#include "widgets/twipslayout.h"
 #include "widgets/webviewhost.h"
 
 #include <QLabel>
@@ -58,7 +58,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     // setting the flags resets this; the program runs while this is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("[ :: Update Valtrio Software :: ]"));
+    setWindowTitle(title());
     buildControls();
     // The flags say tool window; on X11 the window manager also needs to be
     // told to leave it off the taskbar.
@@ -66,6 +66,11 @@ frmUpdate::frmUpdate(const Platform &platform)
 
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdate::cmdUpdate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUpdate::cmdClose_Click);
+}
+
+QString frmUpdate::title()
+{
+    return tr("[ :: Update Valtrio Software :: ]");
 }
 
 void frmUpdate::buildControls()

@@ -26,6 +26,10 @@ public:
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
 
+    // The window's title; the scripts that find the window on a display
+    // take it from here too (tools/layoutenv.cpp).
+    static QString title();
+
     // The dark blue of the window's background, which is painted, not put
     // into the palette, so that the buttons keep the platform's colours.
     static QColor backgroundColor();

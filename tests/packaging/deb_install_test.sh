@@ -15,9 +15,11 @@
 # Usage: deb_install_test.sh BUILD_DIR
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
-app_id=example.valtrio.QelHighScoreLookup
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/program.sh"
+# The application id and the windows' titles.
+load_env "$build_dir/layout.env"
+app_id="$APP_ID"
 
 skip() {
     echo "SKIP: $*"
@@ -148,8 +150,7 @@ echo "$manual renders ($(wc -l <<<"$page") lines)"
 use_empty_home "$work"
 export http_proxy="http://127.0.0.1:9" https_proxy="http://127.0.0.1:9" no_proxy=""
 export QT_QPA_PLATFORM=xcb
-# As root the web engine will not start with its sandbox on.
-[[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
+engine_sandbox_off_as_root
 
 cd "$work"
 PROGRAM_LOG="$work/program.log"
