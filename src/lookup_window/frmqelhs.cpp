@@ -72,8 +72,8 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , txtUsername(named("txtUsername", new NameBox(m_client)))
     , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
-    , m_left(new LookupPanel(txtUsername, cmdGet, wbHS, this))
-    , m_compare(new LookupPanel(txtUsername2, cmdGet2, wbc1, this))
+    , m_left(named("leftPanel", new LookupPanel(txtUsername, cmdGet, wbHS, this)))
+    , m_compare(named("comparePanel", new LookupPanel(txtUsername2, cmdGet2, wbc1, this)))
     , m_captions(new CaptionGroup(this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
