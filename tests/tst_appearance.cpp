@@ -181,6 +181,7 @@ private Q_SLOTS:
     void shouldDrawTheCaptionInTheFontThatFits();
     void shouldDrawTheCaptionsOfARowInOneSize_data();
     void shouldDrawTheCaptionsOfARowInOneSize();
+    void shouldFollowACaptionThatChangesAlongItsRowOnly();
 
     void shouldGiveTheIconToTheLookupWindowOnly();
 
@@ -471,6 +472,62 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
     }
 }
 
+void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
+{
+    showBothWindowsAt(9);
+    control("wbHS")->setFocus();
+    control("wb")->setFocus();
+    auto *get = control<CommandButton>("cmdGet");
+    auto *compare = control<CommandButton>("cmdCompare");
+    auto *get2 = control<CommandButton>("cmdGet2");
+    auto *update = control<CommandButton>("cmdUpdate");
+    QTRY_VERIFY(!get->hasFocus());
+    const qreal before = get->captionFont().pointSizeF();
+    const QFont updateFont = update->captionFont();
+    // The paints of a neighbour, which must draw itself again in the new size.
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int &count;
+        explicit PaintCounter(int &c)
+            : count(c)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    get->installEventFilter(&counter);
+
+    // A caption far too long for its button: the row shrinks with it.
+    get2->setCaption(QStringLiteral("Compare them all"));
+    const qreal smaller = get2->captionFont().pointSizeF();
+    QVERIFY2(smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
+    QCOMPARE(get->captionFont().pointSizeF(), smaller);
+    QCOMPARE(compare->captionFont().pointSizeF(), smaller);
+    QCOMPARE(update->captionFont(), updateFont);
+    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
+    // Drawn as the platform draws a button in that font ("Get" fits it).
+    QVERIFY(get->captionShift().isNull());
+    QWidget window;
+    auto *plain = new QPushButton(get->text(), &window);
+    plain->setFont(get->captionFont());
+    plain->setGeometry(QRect(QPoint(0, 0), get->size()));
+    QCOMPARE(imageOf(get), imageOf(plain));
+
+    // And grows back with it.
+    paints = 0;
+    get2->setCaption(QStringLiteral("Get"));
+    for (CommandButton *button : {get, compare, get2})
+        QCOMPARE(button->captionFont().pointSizeF(), before);
+    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
+    plain->setFont(get->captionFont());
+    QCOMPARE(imageOf(get), imageOf(plain));
+    get->removeEventFilter(&counter);
+}
+
 void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
 {
     activateLookupWindow();
@@ -527,8 +584,8 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
         shown = label->text();
         width = label->contentsRect().width();
         font = label->font();
-        oneTitle = box->windowTitle() == BuildConfig::title() && box->icon() == QMessageBox::NoIcon &&
-                   box->buttons().size() == 1;
+        oneTitle = box->windowTitle() == BuildConfig::title() &&
+                   box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
         box->accept();
     });
 

@@ -246,7 +246,7 @@ void frmQelHS::toggleCompare()
     const bool expand = cmdCompare->text() == tr("Compare");
     const int frameWidth = frameGeometry().width() - geometry().width();
     setClientWidth(CompareWidth::clientWidth(expand, frameWidth));
-    cmdCompare->setText(expand ? tr("Hide") : tr("Compare"));
+    cmdCompare->setCaption(expand ? tr("Hide") : tr("Compare"));
 }
 
 void frmQelHS::setClientWidth(int width)

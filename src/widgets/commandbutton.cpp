@@ -91,6 +91,13 @@ CommandButton::~CommandButton()
         m_group->forget(this);
 }
 
+void CommandButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (!isFitted())
+        fitCaption();
+}
+
 QRect CommandButton::captionRoom() const
 {
     QStyleOptionButton option;

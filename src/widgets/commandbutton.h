@@ -13,9 +13,10 @@ class CaptionGroup;
 // such size. The button itself keeps its place, size and font.
 //
 // The caption is fitted when the button's font, style, size or screen
-// changes. Qt gives a button no notice of a new caption (QAbstractButton's
-// setText() is not virtual and sends no event), so a new caption is fitted
-// once at the repaint that setting it asks for, before it is drawn.
+// changes, and when setCaption() sets it. QAbstractButton's setText() is not
+// virtual and tells the button nothing, so a caption set through it is
+// fitted when the button is next painted; until then captionFont() and
+// captionShift() work their answer out afresh.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ class CommandButton : public QPushButton
 public:
     explicit CommandButton(QWidget *parent = nullptr);
     ~CommandButton() override;
+
+    // Sets the caption and fits it, with the captions of its group, at once.
+    void setCaption(const QString &caption);
 
     // The font that the caption is drawn in.
     QFont captionFont() const;
