@@ -181,6 +181,7 @@ private Q_SLOTS:
     void shouldDrawTheCaptionInTheFontThatFits();
     void shouldDrawTheCaptionsOfARowInOneSize_data();
     void shouldDrawTheCaptionsOfARowInOneSize();
+    void shouldFollowACaptionThatChangesAlongItsRowOnly_data();
     void shouldFollowACaptionThatChangesAlongItsRowOnly();
 
     void shouldGiveTheIconToTheLookupWindowOnly();
@@ -472,18 +473,39 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
     }
 }
 
+void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly_data()
+{
+    QTest::addColumn<bool>("byCaption");
+    QTest::addColumn<bool>("compareShown");
+    // setCaption() fits the row at once, even where the button is out of
+    // view; a caption set through QAbstractButton::setText() is fitted when
+    // the button is drawn.
+    QTest::newRow("setCaption, compare panel out of view") << true << false;
+    QTest::newRow("setText, compare panel in view") << false << true;
+}
+
 void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
 {
+    QFETCH(bool, byCaption);
+    QFETCH(bool, compareShown);
     showBothWindowsAt(9);
-    control("wbHS")->setFocus();
-    control("wb")->setFocus();
     auto *get = control<CommandButton>("cmdGet");
     auto *compare = control<CommandButton>("cmdCompare");
     auto *get2 = control<CommandButton>("cmdGet2");
     auto *update = control<CommandButton>("cmdUpdate");
-    QTRY_VERIFY(!get->hasFocus());
+    if (compareShown)
+        QTest::mouseClick(compare, Qt::LeftButton);
+    control("wbHS")->setFocus();
+    control("wb")->setFocus();
+    QTRY_VERIFY(!get->hasFocus() && !compare->hasFocus());
     const qreal before = get->captionFont().pointSizeF();
     const QFont updateFont = update->captionFont();
+    auto setCaption = [&](const QString &caption) {
+        if (byCaption)
+            get2->setCaption(caption);
+        else
+            static_cast<QPushButton *>(get2)->setText(caption);
+    };
     // The paints of a neighbour, which must draw itself again in the new size.
     int paints = 0;
     struct PaintCounter : QObject
@@ -500,9 +522,12 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
         }
     } counter(paints);
     get->installEventFilter(&counter);
+    QWidget window;
+    auto *plain = new QPushButton(get->text(), &window);
+    plain->setGeometry(QRect(QPoint(0, 0), get->size()));
 
     // A caption far too long for its button: the row shrinks with it.
-    get2->setCaption(QStringLiteral("Compare them all"));
+    setCaption(QStringLiteral("Compare them all"));
     const qreal smaller = get2->captionFont().pointSizeF();
     QVERIFY2(smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
     QCOMPARE(get->captionFont().pointSizeF(), smaller);
@@ -511,15 +536,12 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
     QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
     // Drawn as the platform draws a button in that font ("Get" fits it).
     QVERIFY(get->captionShift().isNull());
-    QWidget window;
-    auto *plain = new QPushButton(get->text(), &window);
     plain->setFont(get->captionFont());
-    plain->setGeometry(QRect(QPoint(0, 0), get->size()));
     QCOMPARE(imageOf(get), imageOf(plain));
 
     // And grows back with it.
     paints = 0;
-    get2->setCaption(QStringLiteral("Get"));
+    setCaption(QStringLiteral("Get"));
     for (CommandButton *button : {get, compare, get2})
         QCOMPARE(button->captionFont().pointSizeF(), before);
     QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
