@@ -201,6 +201,8 @@ void CommandButton::placeCaption(const QFont &sized)
 
 void CommandButton::paintEvent(QPaintEvent *)
 {
+    // Only a caption set through setText() since the last fit is fitted
+    // here, once, before it is drawn.
     if (!isPlaced()) {
         if (m_group)
             m_group->fitChangedCaptions();
