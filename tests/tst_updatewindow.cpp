@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
