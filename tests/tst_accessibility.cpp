@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "config/buildconfig.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "windowtest.h"
@@ -56,7 +57,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl_data()
                               << "Close";
     QTest::newRow("Label2") << "frmUpdate"
                             << "Label2"
-                            << "You'r Version is: 1.0.1";
+                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version());
     for (const char *control : {"wb", "Label1", "Label6", "Line1", "Shape1"})
         QTest::addRow("%s", control) << "frmUpdate" << control << "";
 }

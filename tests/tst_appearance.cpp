@@ -181,6 +181,8 @@ private Q_SLOTS:
     void shouldDrawTheCaptionInTheFontThatFits();
     void shouldDrawTheCaptionsOfARowInOneSize_data();
     void shouldDrawTheCaptionsOfARowInOneSize();
+    void shouldFollowACaptionThatChangesAlongItsRowOnly_data();
+    void shouldFollowACaptionThatChangesAlongItsRowOnly();
 
     void shouldGiveTheIconToTheLookupWindowOnly();
 
@@ -471,6 +473,83 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
     }
 }
 
+void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly_data()
+{
+    QTest::addColumn<bool>("byCaption");
+    QTest::addColumn<bool>("compareShown");
+    // setCaption() fits the row at once, even where the button is out of
+    // view; a caption set through QAbstractButton::setText() is fitted when
+    // the button is drawn.
+    QTest::newRow("setCaption, compare panel out of view") << true << false;
+    QTest::newRow("setText, compare panel in view") << false << true;
+}
+
+void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
+{
+    QFETCH(bool, byCaption);
+    QFETCH(bool, compareShown);
+    showBothWindowsAt(9);
+    auto *get = control<CommandButton>("cmdGet");
+    auto *compare = control<CommandButton>("cmdCompare");
+    auto *get2 = control<CommandButton>("cmdGet2");
+    auto *update = control<CommandButton>("cmdUpdate");
+    if (compareShown)
+        QTest::mouseClick(compare, Qt::LeftButton);
+    control("wbHS")->setFocus();
+    control("wb")->setFocus();
+    QTRY_VERIFY(!get->hasFocus() && !compare->hasFocus());
+    const qreal before = get->captionFont().pointSizeF();
+    const QFont updateFont = update->captionFont();
+    auto setCaption = [&](const QString &caption) {
+        if (byCaption)
+            get2->setCaption(caption);
+        else
+            static_cast<QPushButton *>(get2)->setText(caption);
+    };
+    // The paints of a neighbour, which must draw itself again in the new size.
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int &count;
+        explicit PaintCounter(int &c)
+            : count(c)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    get->installEventFilter(&counter);
+    QWidget window;
+    auto *plain = new QPushButton(get->text(), &window);
+    plain->setGeometry(QRect(QPoint(0, 0), get->size()));
+
+    // A caption far too long for its button: the row shrinks with it.
+    setCaption(QStringLiteral("Compare them all"));
+    const qreal smaller = get2->captionFont().pointSizeF();
+    QVERIFY2(smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
+    QCOMPARE(get->captionFont().pointSizeF(), smaller);
+    QCOMPARE(compare->captionFont().pointSizeF(), smaller);
+    QCOMPARE(update->captionFont(), updateFont);
+    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
+    // Drawn as the platform draws a button in that font ("Get" fits it).
+    QVERIFY(get->captionShift().isNull());
+    plain->setFont(get->captionFont());
+    QCOMPARE(imageOf(get), imageOf(plain));
+
+    // And grows back with it.
+    paints = 0;
+    setCaption(QStringLiteral("Get"));
+    for (CommandButton *button : {get, compare, get2})
+        QCOMPARE(button->captionFont().pointSizeF(), before);
+    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
+    plain->setFont(get->captionFont());
+    QCOMPARE(imageOf(get), imageOf(plain));
+    get->removeEventFilter(&counter);
+}
+
 void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
 {
     activateLookupWindow();
@@ -527,8 +606,8 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
         shown = label->text();
         width = label->contentsRect().width();
         font = label->font();
-        oneTitle = box->windowTitle() == BuildConfig::title() && box->icon() == QMessageBox::NoIcon &&
-                   box->buttons().size() == 1;
+        oneTitle = box->windowTitle() == BuildConfig::title() &&
+                   box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
         box->accept();
     });
 

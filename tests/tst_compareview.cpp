@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "lookup_window/comparewidth.h"
 #include "testmain.h"
 #include "widgets/namebox.h"
@@ -117,6 +119,10 @@ void TestCompareView::shouldKeepTheComparePanelWhileCollapsed()
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Grimbold"));
     QTest::keyClick(box, Qt::Key_Return);
+    // Enter in the compare box looks up in the compare panel.
+    const QPair<QString, QString> lookup{
+        "wbc1", ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"))};
+    QCOMPARE(m_fakes->webViews.navigations.last(), lookup);
     const int navigations = m_fakes->webViews.navigations.size();
     QWidget *page = view->view();
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "desktop/systemcolors.h"
 #include "lookup_window/lookuplayout.h"
+#include "lookup_window/lookuppanel.h"
 #include "testmain.h"
 #include "widgets/clientarea.h"
 #include "widgets/namebox.h"
@@ -272,21 +273,27 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QString>("typed");
+    // The name as the server must receive it, percent-encoded.
+    QTest::addColumn<QString>("query");
 
     for (bool byEnter : {true, false}) {
         const char *how = byEnter ? "Enter" : "Get";
         QTest::addRow("left, %s", how) << "txtUsername"
                                        << "cmdGet"
-                                       << "wbHS" << byEnter << "Ann Lee";
+                                       << "wbHS" << byEnter << "Ann Lee"
+                                       << "Ann%20Lee";
         QTest::addRow("compare, %s", how) << "txtUsername2"
                                           << "cmdGet2"
-                                          << "wbc1" << byEnter << "Grimbold";
+                                          << "wbc1" << byEnter << "Grimbold"
+                                          << "Grimbold";
         QTest::addRow("left, %s, empty", how) << "txtUsername"
                                               << "cmdGet"
-                                              << "wbHS" << byEnter << "";
+                                              << "wbHS" << byEnter << ""
+                                              << "";
         QTest::addRow("compare, %s, odd characters", how) << "txtUsername2"
                                                           << "cmdGet2"
-                                                          << "wbc1" << byEnter << " a&b#c%d+e? ";
+                                                          << "wbc1" << byEnter << " a&b#c%d+e? "
+                                                          << "%20a%26b%23c%25d%2Be%3F%20";
     }
 }
 
@@ -297,7 +304,13 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     QFETCH(QString, view);
     QFETCH(bool, byEnter);
     QFETCH(QString, typed);
+    QFETCH(QString, query);
     activateLookupWindow();
+    auto *left = m_window->findChild<LookupPanel *>(QStringLiteral("leftPanel"));
+    auto *compare = m_window->findChild<LookupPanel *>(QStringLiteral("comparePanel"));
+    QVERIFY(left && compare);
+    QSignalSpy leftLookingUp(left, &LookupPanel::lookingUp);
+    QSignalSpy compareLookingUp(compare, &LookupPanel::lookingUp);
 
     auto *nameBox = control<NameBox>(qPrintable(box));
     QTest::mouseClick(nameBox, Qt::LeftButton);
@@ -309,9 +322,17 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     else
         QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
 
-    const QList<Navigation> expected = {{view, lookup(typed)}};
+    const QString address = QStringLiteral("http://%1:81/~users/designs/peakboardpg.php?name=%2")
+                                .arg(BuildConfig::serverHost(), query);
+    const QList<Navigation> expected = {{view, address}};
     QCOMPARE(navigationsSinceStart(), expected);
     QCOMPARE(nameBox->text(), typed);
+    // The panel that looked up tells so, with the name; the other is silent.
+    const bool inLeft = view == QLatin1String("wbHS");
+    QSignalSpy &own = inLeft ? leftLookingUp : compareLookingUp;
+    QCOMPARE((inLeft ? compareLookingUp : leftLookingUp).size(), 0);
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(own.first().first().toString(), typed);
 }
 
 void TestLookupWindow::shouldNavigateOnlyOnTheEnterCode_data()

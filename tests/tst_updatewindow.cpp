@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
@@ -189,7 +189,8 @@ void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
                                << "Update" << QRect(8, 240, 81, 17);
     QTest::newRow("Label2") << "Label2"
                             << "QLabel"
-                            << "You'r Version is: 1.0.1" << QRect(8, 48, 353, 17);
+                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version())
+                            << QRect(8, 48, 353, 17);
     QTest::newRow("Line1") << "Line1"
                            << "LineShape"
                            << "" << QRect(0, 72, 368, 1);
@@ -234,7 +235,6 @@ void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
     // The client area's top-left corner at (510, 630) twips on the screen.
     QTRY_COMPARE(window->geometry().topLeft(), QPoint(34, 42));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(frmUpdate::backgroundColor(), darkBlue);
     QCOMPARE(QColor(window->grab().toImage().pixel(3, 56)), darkBlue);
 
     auto *version = control<QLabel>("Label2");

@@ -3,14 +3,16 @@
 
 #include "browserlauncher.h"
 #include "comparewidth.h"
-#include "config/serveraddress.h"
 #include "config/buildconfig.h"
+#include "config/serveraddress.h"
 #include "desktop/programicon.h"
 #include "desktop/systemcolors.h"
 #include "lookuplayout.h"
+#include "lookuppanel.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
 #include "webengine.h"
+#include "widgets/captiongroup.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
@@ -18,29 +20,41 @@
 #include "widgets/webviewhost.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QLayout>
 #include <QMenuBar>
+
+#include <cstring>
 
 namespace {
 
 using TwipsLayout::named;
 
-// Navy on the white that the name boxes were chosen for, in a dark colour
-// scheme too.
-const QColor nameBoxText(0x00, 0x00, 0x80);
-const QColor nameBoxBackground(0xff, 0xff, 0xff);
-
-QFont nameBoxFont()
+// The Websites menu: each item's name, its caption (in the frmQelHS
+// translation context) and the address it opens.
+struct SiteLink
 {
-    // Where the typewriter face is missing, the desktop's fixed-pitch font
-    // stands in.
-    QFont font(QStringList{QStringLiteral("Lucida Sans Typewriter"),
-                           QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(9.75);
-    font.setWeight(QFont::DemiBold);
-    return font;
+    const char *item;
+    const char *caption;
+    QString (*address)();
+};
+
+const SiteLink siteLinks[] = {
+    {"mnuValtrio", QT_TRANSLATE_NOOP("frmQelHS", "Visit Valtrio"), &BuildConfig::homePageAddress},
+    {"mnuTemrick", QT_TRANSLATE_NOOP("frmQelHS", "Visit Temrick's Site"),
+     [] { return ServerAddress::site(BuildConfig::serverHost()); }},
+    {"mnuCDM", QT_TRANSLATE_NOOP("frmQelHS", "Visit The Cindermarch"),
+     &BuildConfig::communitySiteAddress},
+    {"mnuGrimwarden", QT_TRANSLATE_NOOP("frmQelHS", "Visit Grimwarden"),
+     &BuildConfig::fanSiteAddress},
+};
+
+const SiteLink &siteLink(const char *item)
+{
+    for (const SiteLink &link : siteLinks) {
+        if (std::strcmp(link.item, item) == 0)
+            return link;
+    }
+    qFatal("frmQelHS: no site link %s", item);
 }
 
 } // namespace
@@ -58,6 +72,9 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , txtUsername(named("txtUsername", new NameBox(m_client)))
     , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
+    , m_left(named("leftPanel", new LookupPanel(txtUsername, cmdGet, wbHS, this)))
+    , m_compare(named("comparePanel", new LookupPanel(txtUsername2, cmdGet2, wbc1, this)))
+    , m_captions(new CaptionGroup(this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,17 +101,10 @@ void frmQelHS::buildControls()
 
     TwipsLayout::apply(LookupLayout::rows(), m_client, staticMetaObject.className());
 
-    for (NameBox *box : {txtUsername, txtUsername2}) {
-        box->setFont(nameBoxFont());
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, nameBoxText);
-        palette.setColor(QPalette::Base, nameBoxBackground);
-        box->setPalette(palette);
-    }
-    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    cmdCompare->setAutoDefault(false);
+    cmdCompare->setDefault(false);
+    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet})
+        m_captions->addButton(button);
     describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.
@@ -136,10 +146,8 @@ void frmQelHS::buildMenus()
     mnuExit = addItem(mnuFile, "mnuExit", tr("Exit"));
 
     mnuSites = named("mnuSites", menuBar()->addMenu(tr("Websites")));
-    mnuValtrio = addItem(mnuSites, "mnuValtrio", tr("Visit Valtrio"));
-    mnuTemrick = addItem(mnuSites, "mnuTemrick", tr("Visit Temrick's Site"));
-    mnuCDM = addItem(mnuSites, "mnuCDM", tr("Visit The Cindermarch"));
-    mnuGrimwarden = addItem(mnuSites, "mnuGrimwarden", tr("Visit Grimwarden"));
+    for (const SiteLink &link : siteLinks)
+        addItem(mnuSites, link.item, tr(link.caption));
 }
 
 void frmQelHS::connectEvents()
@@ -154,10 +162,13 @@ void frmQelHS::connectEvents()
     connect(mnuCompare, &QAction::triggered, this, &frmQelHS::mnuCompare_Click);
     connect(mnuUpdate, &QAction::triggered, this, &frmQelHS::mnuUpdate_Click);
     connect(mnuExit, &QAction::triggered, this, &frmQelHS::mnuExit_Click);
-    connect(mnuValtrio, &QAction::triggered, this, &frmQelHS::mnuValtrio_Click);
-    connect(mnuTemrick, &QAction::triggered, this, &frmQelHS::mnuTemrick_Click);
-    connect(mnuCDM, &QAction::triggered, this, &frmQelHS::mnuCDM_Click);
-    connect(mnuGrimwarden, &QAction::triggered, this, &frmQelHS::mnuGrimwarden_Click);
+    auto siteItem = [this](const char *name) {
+        return mnuSites->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    connect(siteItem("mnuValtrio"), &QAction::triggered, this, &frmQelHS::mnuValtrio_Click);
+    connect(siteItem("mnuTemrick"), &QAction::triggered, this, &frmQelHS::mnuTemrick_Click);
+    connect(siteItem("mnuCDM"), &QAction::triggered, this, &frmQelHS::mnuCDM_Click);
+    connect(siteItem("mnuGrimwarden"), &QAction::triggered, this, &frmQelHS::mnuGrimwarden_Click);
 }
 
 QString frmQelHS::creditMessage()
@@ -189,48 +200,34 @@ void frmQelHS::prepareToShow()
     winId();
 }
 
-void frmQelHS::lookUp(NameBox *nameBox, WebViewHost *webView)
-{
-    const QString name = nameBox->text();
-    webView->navigate(ServerAddress::lookup(BuildConfig::serverHost(), name));
-}
-
-void frmQelHS::clearPlaceholder(NameBox *nameBox)
-{
-    if (nameBox->text() == LookupLayout::placeholderText())
-        nameBox->setText(QString());
-}
-
 void frmQelHS::txtUsername_Click()
 {
-    clearPlaceholder(txtUsername);
+    m_left->clearPlaceholder();
 }
 
 void frmQelHS::txtUsername_KeyPress(char16_t keyAscii)
 {
-    if (keyAscii == NameBox::enterKeyCode)
-        lookUp(txtUsername, wbHS);
+    m_left->characterTyped(keyAscii);
 }
 
 void frmQelHS::cmdGet_Click()
 {
-    lookUp(txtUsername, wbHS);
+    m_left->lookUp();
 }
 
 void frmQelHS::txtUsername2_Click()
 {
-    clearPlaceholder(txtUsername2);
+    m_compare->clearPlaceholder();
 }
 
 void frmQelHS::txtUsername2_KeyPress(char16_t keyAscii)
 {
-    if (keyAscii == NameBox::enterKeyCode)
-        lookUp(txtUsername2, wbc1);
+    m_compare->characterTyped(keyAscii);
 }
 
 void frmQelHS::cmdGet2_Click()
 {
-    lookUp(txtUsername2, wbc1);
+    m_compare->lookUp();
 }
 
 void frmQelHS::cmdCompare_Click()
@@ -249,7 +246,7 @@ void frmQelHS::toggleCompare()
     const bool expand = cmdCompare->text() == tr("Compare");
     const int frameWidth = frameGeometry().width() - geometry().width();
     setClientWidth(CompareWidth::clientWidth(expand, frameWidth));
-    cmdCompare->setText(expand ? tr("Hide") : tr("Compare"));
+    cmdCompare->setCaption(expand ? tr("Hide") : tr("Compare"));
 }
 
 void frmQelHS::setClientWidth(int width)
@@ -269,8 +266,9 @@ void frmQelHS::mnuExit_Click()
     QCoreApplication::exit(0);
 }
 
-void frmQelHS::openSite(const QString &address)
+void frmQelHS::openSite(const char *item)
 {
+    const QString address = siteLink(item).address();
     m_platform.browser.open(address, this, [this, address](const QString &reason) {
         m_platform.messages.warn(this,
                                  tr("The site %1 could not be opened: %2").arg(address, reason));
@@ -279,20 +277,20 @@ void frmQelHS::openSite(const QString &address)
 
 void frmQelHS::mnuValtrio_Click()
 {
-    openSite(BuildConfig::homePageAddress());
+    openSite("mnuValtrio");
 }
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite(ServerAddress::site(BuildConfig::serverHost()));
+    openSite("mnuTemrick");
 }
 
 void frmQelHS::mnuCDM_Click()
 {
-    openSite(BuildConfig::communitySiteAddress());
+    openSite("mnuCDM");
 }
 
 void frmQelHS::mnuGrimwarden_Click()
 {
-    openSite(BuildConfig::fanSiteAddress());
+    openSite("mnuGrimwarden");
 }

@@ -7,8 +7,10 @@
 
 #include <QMainWindow>
 
+class CaptionGroup;
 class ClientArea;
 class CommandButton;
+class LookupPanel;
 class NameBox;
 class QAction;
 class QMenu;
@@ -55,11 +57,10 @@ private:
     void connectEvents();
     void prepareToShow();
 
-    void lookUp(NameBox *nameBox, WebViewHost *webView);
-    void clearPlaceholder(NameBox *nameBox);
     void toggleCompare();
     void setClientWidth(int width);
-    void openSite(const QString &address);
+    // Opens the Websites menu's item of that name in the desktop's browser.
+    void openSite(const char *item);
 
     const Platform m_platform;
     UpdateWindowInstance &m_updateWindow;
@@ -73,13 +74,17 @@ private:
     WebViewHost *const wbHS;
     WebViewHost *const wbc1;
 
+    // The left panel and the compare panel, to which their controls' event
+    // procedures hand over.
+    LookupPanel *const m_left;
+    LookupPanel *const m_compare;
+    // The row of buttons above the views, whose captions share one size.
+    CaptionGroup *const m_captions;
+
     QMenu *mnuFile = nullptr;
     QAction *mnuCompare = nullptr;
     QAction *mnuUpdate = nullptr;
     QAction *mnuExit = nullptr;
+    // The Websites menu, built from the table of site links.
     QMenu *mnuSites = nullptr;
-    QAction *mnuValtrio = nullptr;
-    QAction *mnuTemrick = nullptr;
-    QAction *mnuCDM = nullptr;
-    QAction *mnuGrimwarden = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "config/serveraddress.h"
 #include "desktop/windowhints.h"
 #include "updatelayout.h"
+#include "widgets/captiongroup.h"
 #include "widgets/commandbutton.h"
 #include "widgets/lineshape.h"
 #include "widgets/rectangleshape.h"
@@ -13,8 +14,6 @@
 #include "widgets/webviewhost.h"
 
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 
 namespace {
 
@@ -40,7 +39,7 @@ void paintLabel(QLabel *label, const QColor &background, const QColor &text,
 } // namespace
 
 frmUpdate::frmUpdate(const Platform &platform)
-    : QWidget(nullptr)
+    : ClientArea(nullptr)
     , cmdClose(named("cmdClose", new CommandButton(this)))
     , wb(named("wb", new WebViewHost(platform.webEngine, platform.errors, this)))
     , cmdUpdate(named("cmdUpdate", new CommandButton(this)))
@@ -49,6 +48,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     , Label6(named("Label6", new QLabel(this)))
     , Label1(named("Label1", new QLabel(this)))
     , Shape1(named("Shape1", new RectangleShape(this)))
+    , m_captions(new CaptionGroup(this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
     // A tool window: small title bar, close box only, no taskbar button.
@@ -80,6 +80,7 @@ void frmUpdate::buildControls()
                 Twips::toPixels(UpdateLayout::clientHeightTwips));
     setFixedSize(size());
 
+    setBackgroundColor(darkBlue);
     TwipsLayout::apply(UpdateLayout::rows(), this, staticMetaObject.className());
     Label2->setText(tr("You'r Version is: %1").arg(BuildConfig::version()));
 
@@ -96,6 +97,8 @@ void frmUpdate::buildControls()
     cmdUpdate->setAutoDefault(true);
     cmdClose->setAutoDefault(true);
     cmdUpdate->setFocus();
+    m_captions->addButton(cmdUpdate);
+    m_captions->addButton(cmdClose);
 
     // What a screen reader announces. Buttons and labels announce their text.
     cmdUpdate->setAccessibleDescription(tr("Download the newer version of the program"));
@@ -109,16 +112,6 @@ void frmUpdate::buildControls()
     Line1->setAccessibleDescription(tr("A line below the version"));
     Shape1->setAccessibleName(tr("Banner"));
     Shape1->setAccessibleDescription(tr("The white banner behind the thanks"));
-}
-
-QColor frmUpdate::backgroundColor()
-{
-    return darkBlue;
-}
-
-void frmUpdate::paintEvent(QPaintEvent *event)
-{
-    QPainter(this).fillRect(event->rect(), darkBlue);
 }
 
 void frmUpdate::Form_Load()

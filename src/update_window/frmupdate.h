@@ -4,9 +4,9 @@
 // Controls and event handlers keep the form's names (cmdUpdate, cmdClose_Click), the rest Qt's.
 
 #include "platform.h"
+#include "widgets/clientarea.h"
 
-#include <QWidget>
-
+class CaptionGroup;
 class CommandButton;
 class LineShape;
 class QLabel;
@@ -15,8 +15,9 @@ class WebViewHost;
 
 // The update window: thanks the user, names the program's version and shows
 // the maker's update notes. Update sends its web view to the download of the
-// newer version; Close unloads the window.
-class frmUpdate : public QWidget
+// newer version; Close unloads the window. It has no menu bar, so the
+// window is its client area, in the dark blue of the layout.
+class frmUpdate : public ClientArea
 {
     Q_OBJECT
 
@@ -29,13 +30,6 @@ public:
     // The window's title; the scripts that find the window on a display
     // take it from here too (tools/layoutenv.cpp).
     static QString title();
-
-    // The dark blue of the window's background, which is painted, not put
-    // into the palette, so that the buttons keep the platform's colours.
-    static QColor backgroundColor();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private Q_SLOTS:
     void cmdUpdate_Click();
@@ -52,4 +46,7 @@ private:
     QLabel *const Label6;
     QLabel *const Label1;
     RectangleShape *const Shape1;
+
+    // Update and Close, whose captions share one size.
+    CaptionGroup *const m_captions;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "commandbutton.h"
 
+#include "captiongroup.h"
+
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -64,23 +67,35 @@ bool shrink(QFont &font)
     return true;
 }
 
+// font with the size of sized, in the unit that sized was given in.
+QFont resized(QFont font, const QFont &sized)
+{
+    if (sized.pointSizeF() > 0)
+        font.setPointSizeF(sized.pointSizeF());
+    else
+        font.setPixelSize(sized.pixelSize());
+    return font;
+}
+
 } // namespace
 
 CommandButton::CommandButton(QWidget *parent)
     : QPushButton(parent)
 {
+    fitCaption();
 }
 
-QFont CommandButton::captionFont() const
+CommandButton::~CommandButton()
 {
-    fit();
-    return m_fitted;
+    if (m_group)
+        m_group->forget(this);
 }
 
-QPointF CommandButton::captionShift() const
+void CommandButton::setCaption(const QString &caption)
 {
-    fit();
-    return m_shift;
+    setText(caption);
+    if (!isFitted())
+        fitCaption();
 }
 
 QRect CommandButton::captionRoom() const
@@ -90,19 +105,28 @@ QRect CommandButton::captionRoom() const
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-QFont CommandButton::ownCaptionFont() const
+bool CommandButton::event(QEvent *event)
+{
+    const bool handled = QPushButton::event(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        fitCaption();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+QFont CommandButton::largestFittingFont() const
 {
     const QRect room = captionRoom();
-    const QString key = QStringLiteral("%1\n%2\n%3,%4 %5x%6 %7 %8")
-                            .arg(text(), font().key())
-                            .arg(room.x())
-                            .arg(room.y())
-                            .arg(room.width())
-                            .arg(room.height())
-                            .arg(devicePixelRatioF())
-                            .arg(style()->name());
-    if (key == m_ownFor)
-        return m_own;
     const QRect inside(QPoint(0, 0), room.size() * devicePixelRatioF());
     QFont font = this->font();
     // Where the style centres the font's line, a tall line or a descender can
@@ -112,46 +136,28 @@ QFont CommandButton::ownCaptionFont() const
     QRect ink = inkOf(text(), font, this, room);
     while ((ink.width() > inside.width() || ink.height() > inside.height()) && shrink(font))
         ink = inkOf(text(), font, this, room);
-    const bool changed = !m_ownFor.isEmpty() && !(font == m_own);
-    m_ownFor = key;
-    m_own = font;
-    // The buttons that share this one's font are drawn again in the new one.
-    if (changed) {
-        for (CommandButton *peer : peers()) {
-            if (peer != this)
-                peer->update();
-        }
-    }
     return font;
 }
 
-QList<CommandButton *> CommandButton::peers() const
+QFont CommandButton::ownFont() const
 {
-    QList<CommandButton *> same;
-    const QList<CommandButton *> all = window()->findChildren<CommandButton *>();
-    for (CommandButton *button : all) {
-        if (button->window() == window() && button->height() == height() &&
-            button->font() == font())
-            same << button;
-    }
-    return same;
+    return isFitted() ? m_ownFont : largestFittingFont();
 }
 
-void CommandButton::fit() const
+bool CommandButton::isPlaced() const
 {
-    // Buttons of one height in one window read as a row of alike controls, so
-    // all their captions are drawn in the smallest font that any of them needs.
-    QFont font = ownCaptionFont();
-    for (const CommandButton *peer : peers()) {
-        const QFont needed = peer->ownCaptionFont();
-        if (needed.pointSizeF() > 0 ? needed.pointSizeF() < font.pointSizeF()
-                                    : needed.pixelSize() < font.pixelSize())
-            font = needed;
-    }
+    return m_group ? m_group->isFitted() : isFitted();
+}
+
+QFont CommandButton::sizeToDraw() const
+{
+    return m_group ? m_group->smallestOwnFont() : ownFont();
+}
+
+CommandButton::Placement CommandButton::placementAt(const QFont &sized) const
+{
+    const QFont font = resized(this->font(), sized);
     const QRect room = captionRoom();
-    const QString key = font.key() + QLatin1Char('\n') + m_ownFor;
-    if (key == m_fittedFor)
-        return;
     const qreal ratio = devicePixelRatioF();
     const QRect inside(QPoint(0, 0), room.size() * ratio);
     const QRect ink = inkOf(text(), font, this, room);
@@ -161,22 +167,55 @@ void CommandButton::fit() const
         shift = QPoint((inside.width() - ink.width()) / 2 - ink.x(),
                        (inside.height() - ink.height()) / 2 - ink.y());
     }
-    m_fittedFor = key;
-    m_fitted = font;
-    m_shift = QPointF(shift) / ratio;
+    return {font, QPointF(shift) / ratio};
+}
+
+QFont CommandButton::captionFont() const
+{
+    return isPlaced() ? m_placed.font : placementAt(sizeToDraw()).font;
+}
+
+QPointF CommandButton::captionShift() const
+{
+    return isPlaced() ? m_placed.shift : placementAt(sizeToDraw()).shift;
+}
+
+void CommandButton::fitCaption()
+{
+    m_fittedText = text();
+    m_ownFont = largestFittingFont();
+    if (m_group)
+        m_group->captionFitted(this);
+    else
+        placeCaption(m_ownFont);
+}
+
+void CommandButton::placeCaption(const QFont &sized)
+{
+    const Placement placement = placementAt(sized);
+    if (placement.font == m_placed.font && placement.shift == m_placed.shift)
+        return;
+    m_placed = placement;
+    update();
 }
 
 void CommandButton::paintEvent(QPaintEvent *)
 {
+    // Only a caption set through setText() since the last fit is fitted
+    // here, once, before it is drawn.
+    if (!isPlaced()) {
+        if (m_group)
+            m_group->fitChangedCaptions();
+        else
+            fitCaption();
+    }
     // As QPushButton paints itself, with the caption's font.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QFont font = captionFont();
-    painter.setFont(font);
-    option.fontMetrics = QFontMetrics(font, this);
-    const QPointF shift = captionShift();
-    if (shift.isNull()) {
+    painter.setFont(m_placed.font);
+    option.fontMetrics = QFontMetrics(m_placed.font, this);
+    if (m_placed.shift.isNull()) {
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
@@ -191,6 +230,6 @@ void CommandButton::paintEvent(QPaintEvent *)
     label.rect = style()
                      ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
                      .adjusted(-margin, -margin, margin, margin);
-    painter.translate(shift);
+    painter.translate(m_placed.shift);
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
 }

@@ -3,42 +3,83 @@
 
 #include <QPushButton>
 
+class CaptionGroup;
+
 // A push button of a fixed size whose caption always fits: where the caption's
 // letters, as the style places them, would reach past the room inside the
 // button's frame, in width or in height, they are centred in the room by
 // their own extent, and drawn in that font made smaller in half-point steps
-// until they fit there. Buttons of the same height in one window share the
-// smallest such font. The button itself keeps its place, size and font.
+// until they fit there. The buttons of one CaptionGroup share the smallest
+// such size. The button itself keeps its place, size and font.
+//
+// The caption is fitted when the button's font, style, size or screen
+// changes, and when setCaption() sets it. QAbstractButton's setText() is not
+// virtual and tells the button nothing, so a caption set through it is
+// fitted when the button is next painted; until then captionFont() and
+// captionShift() work their answer out afresh.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit CommandButton(QWidget *parent = nullptr);
+    ~CommandButton() override;
+
+    // Sets the caption and fits it, with the captions of its group, at once.
+    void setCaption(const QString &caption);
 
     // The font that the caption is drawn in.
     QFont captionFont() const;
     // How far the caption is moved from where the style places a label, to
     // centre its letters in the room where they would not fit as placed.
     QPointF captionShift() const;
+    // The group whose captions share this one's size, or nullptr.
+    CaptionGroup *captionGroup() const { return m_group; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class CaptionGroup;
+
+    struct Placement
+    {
+        QFont font;
+        QPointF shift;
+    };
+
     QRect captionRoom() const;
     // The largest font, in half-point steps down from the button's own, whose
     // letters fit the room.
-    QFont ownCaptionFont() const;
-    // This button and the others of its window whose captions share a font.
-    QList<CommandButton *> peers() const;
-    void fit() const;
+    QFont largestFittingFont() const;
+    // Whether m_ownFont was worked out for the caption the button has now.
+    bool isFitted() const { return text() == m_fittedText; }
+    // m_ownFont, or where the caption has changed since, its font worked out
+    // afresh.
+    QFont ownFont() const;
+    // Whether the placement kept is the one for the captions that the button
+    // and its group have now.
+    bool isPlaced() const;
+    // The size to draw the caption at: its own, or its group's.
+    QFont sizeToDraw() const;
+    // The button's font at the size of sized, and the shift that centres the
+    // caption by its letters where they would not fit as the style places
+    // them.
+    Placement placementAt(const QFont &sized) const;
 
-    // The last answers of ownCaptionFont() and of fit(), and what they were
-    // worked out for, as every repaint asks again.
-    mutable QString m_ownFor;
-    mutable QFont m_own;
-    mutable QString m_fittedFor;
-    mutable QFont m_fitted;
-    mutable QPointF m_shift;
+    // Works out m_ownFont for the caption, then places it alone or with its
+    // group.
+    void fitCaption();
+    // Draws the caption at the size of sized from now on.
+    void placeCaption(const QFont &sized);
+
+    // The caption that m_ownFont was worked out for.
+    QString m_fittedText;
+    // The largest font in which that caption alone fits.
+    QFont m_ownFont;
+    // Where the caption is drawn.
+    Placement m_placed;
+    // Cleared by the group as it goes.
+    CaptionGroup *m_group = nullptr;
 };

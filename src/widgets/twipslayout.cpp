@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "twipslayout.h"
 
+#include "commandbutton.h"
 #include "lineshape.h"
 #include "rectangleshape.h"
 #include "twips.h"
@@ -41,6 +42,8 @@ void setText(QWidget *widget, Kind kind, const QString &text)
 {
     if (kind == Kind::TextBox)
         static_cast<QLineEdit *>(widget)->setText(text);
+    else if (auto *button = qobject_cast<CommandButton *>(widget))
+        button->setCaption(text);
     else if (kind == Kind::CommandButton)
         static_cast<QPushButton *>(widget)->setText(text);
     else if (kind == Kind::Label)
