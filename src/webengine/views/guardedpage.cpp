@@ -3,6 +3,7 @@
 
 #include "browserlauncher.h"
 #include "messages.h"
+#include "webaddress.h"
 
 #include <QCoreApplication>
 #include <QWebEngineFileSystemAccessRequest>
@@ -116,7 +117,7 @@ void GuardedPage::openInBrowser(const QUrl &url)
 {
     // Only web addresses leave the program, and never with a user name or
     // password in them; anything else a page asks to open stays unopened.
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+    if (!isWebAddress(url))
         return;
     const QString address = url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
     m_browser.open(address, this, [this, address](const QString &error) {
