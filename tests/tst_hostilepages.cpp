@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "config/serveraddress.h"
 #include "enginefixture.h"
+#include "enginewait.h"
 #include "hostilepages.h"
 #include "startup/processsetup.h"
 #include "widgets/namebox.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 
 #include <cstdio>
@@ -61,6 +63,14 @@ QString stuckNoticeIn(QWidget *view)
 {
     auto *notice = view->findChild<QLabel *>(QStringLiteral("stuckNotice"));
     return notice && notice->isVisible() ? notice->text() : QString();
+}
+
+// The view's line that says a download the page started by itself was
+// refused, if it shows.
+QLabel *refusedNoticeIn(QWidget *view)
+{
+    auto *notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
+    return notice && notice->isVisible() ? notice : nullptr;
 }
 
 int triesIn(const QString &title)
@@ -105,8 +115,15 @@ private Q_SLOTS:
     void shouldSayInTheViewThatItsPageStoppedWhileLeftAlone();
     void shouldDownloadOnceFromAStuckUpdateWindow();
     void shouldLetASlowPageLoadInItsOwnRenderer();
+    void shouldShowBothNoticesWholeOneUnderTheOther();
+    void shouldNotCountInputOnANoticeAsThePages_data();
+    void shouldNotCountInputOnANoticeAsThePages();
+    void shouldLetOnlyThePagesOwnSiteDownloadAfterAClick_data();
+    void shouldLetOnlyThePagesOwnSiteDownloadAfterAClick();
 
-    void shouldKeepTheClipboardFromAPageThatCopiesOnClick();
+    void shouldLetAPageWriteTheClipboardOnlyAfterTheUsersClick_data();
+    void shouldLetAPageWriteTheClipboardOnlyAfterTheUsersClick();
+    void shouldLetAPageReplaceItsClipboardCallsAndCopyOnClick();
     void shouldCopyWhatTheUserSelectedAndCopied();
     void shouldKeepFilesDroppedOnAViewFromThePage();
 
@@ -114,6 +131,8 @@ private Q_SLOTS:
     void shouldCloseTheUpdateWindowOverAPageThatAsksToStay();
     void shouldEndWhateverDialogsAPageOpens_data();
     void shouldEndWhateverDialogsAPageOpens();
+    void shouldAnswerAPagesQuestionsAsDeclined_data();
+    void shouldAnswerAPagesQuestionsAsDeclined();
 
     void shouldLookUpAPastedNameWhole_data();
     void shouldLookUpAPastedNameWhole();
@@ -134,8 +153,17 @@ private:
     {
         return m_lookupWindow->findChild<WebViewHost *>(QLatin1String(name));
     }
+    // Counts in m_handledDownloads every download request from now on, once
+    // the program has handled it and run whatever that put in the event loop
+    // (the save dialog is asked from there).
+    void countHandledDownloads();
 
     DesktopOpenings m_desktop;
+    int m_handledDownloads = 0;
+    // When the first of them was handled, from the start of the count.
+    qint64 m_firstHandledMs = -1;
+    QElapsedTimer m_handledClock;
+    std::unique_ptr<QObject> m_downloadCount;
 };
 
 void TestHostilePages::init()
@@ -149,6 +177,7 @@ void TestHostilePages::init()
 
 void TestHostilePages::cleanup()
 {
+    m_downloadCount.reset();
     for (const char *scheme : desktopSchemes)
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     endTest();
@@ -161,6 +190,25 @@ void TestHostilePages::show(const char *hostName, const QString &pathAndQuery, c
     auto *view = place->findChild<QWebEngineView *>();
     place->navigate(siteAddress(pathAndQuery));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), title, 30000);
+}
+
+void TestHostilePages::countHandledDownloads()
+{
+    m_handledDownloads = 0;
+    m_firstHandledMs = -1;
+    m_handledClock.start();
+    m_downloadCount = std::make_unique<QObject>();
+    QObject *count = m_downloadCount.get();
+    connect(m_left->page()->profile(), &QWebEngineProfile::downloadRequested, count,
+            [this, count](QWebEngineDownloadRequest *) {
+                QMetaObject::invokeMethod(
+                    count,
+                    [this] {
+                        if (m_handledDownloads++ == 0)
+                            m_firstHandledMs = m_handledClock.elapsed();
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 void TestHostilePages::lookUpInRightPanel(const QString &name)
@@ -567,20 +615,188 @@ void TestHostilePages::shouldLetASlowPageLoadInItsOwnRenderer()
     QCOMPARE(pageRequests(), QStringList{siteAddress(HostilePages::longTablePath())});
 }
 
-void TestHostilePages::shouldKeepTheClipboardFromAPageThatCopiesOnClick()
+void TestHostilePages::shouldShowBothNoticesWholeOneUnderTheOther()
 {
+    const QString stuckText =
+        QStringLiteral("This page has stopped responding. The next page asked for here opens "
+                       "afresh.");
+    const QString refusedText =
+        QStringLiteral("A download that this page started by itself was refused.");
+    host("wbHS")->navigate(siteAddress(HostilePages::downloadThenSpinPath()));
+    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
+    // The watchdog asks a page left alone every 10 s, and waits 3 s for it.
+    ENGINE_WAIT_MS(!stuckNoticeIn(m_left).isEmpty(), "the line that the page stopped", 30000);
+
+    auto *stuck = m_left->findChild<QLabel *>(QStringLiteral("stuckNotice"));
+    QLabel *refused = refusedNoticeIn(m_left);
+    QVERIFY(stuck && refused);
+    QCOMPARE(stuck->text(), stuckText);
+    QCOMPARE(refused->text(), refusedText);
+    const QRect stuckArea(stuck->mapTo(m_left, QPoint(0, 0)), stuck->size());
+    const QRect refusedArea(refused->mapTo(m_left, QPoint(0, 0)), refused->size());
+    // The stopped page's line on top, the refused download's under it, each
+    // as wide as the view and as tall as its text broken at that width.
+    QCOMPARE(stuckArea.top(), 0);
+    QVERIFY2(refusedArea.top() >= stuckArea.bottom() + 1,
+             qPrintable(QStringLiteral("one line at %1, %2 high; the other at %3")
+                            .arg(stuckArea.top())
+                            .arg(stuckArea.height())
+                            .arg(refusedArea.top())));
+    for (QLabel *line : {stuck, refused}) {
+        const QRect area(line->mapTo(m_left, QPoint(0, 0)), line->size());
+        QCOMPARE(area.left(), 0);
+        QCOMPARE(area.width(), m_left->width());
+        QVERIFY2(line->height() >= line->heightForWidth(m_left->width()),
+                 qPrintable(line->objectName()));
+        // Nothing of the page's lies over it.
+        QCOMPARE(m_left->childAt(area.center()), line);
+    }
+    // The lookup panel is narrower than the stopped page's line on one row at
+    // the usual font sizes; where it fits, the rule above still holds.
+    if (stuck->fontMetrics().horizontalAdvance(stuckText) > m_left->width())
+        QVERIFY(stuck->height() >= 2 * stuck->fontMetrics().height());
+
+    // A lookup takes both away.
+    lookUpInLeftPanel(QStringLiteral("Ann Lee"));
+    ENGINE_WAIT_COMPARE(textOf(m_left->page(), QStringLiteral("player")),
+                        QStringLiteral("Ann Lee"));
+    QVERIFY(!stuck->isVisible());
+    QVERIFY(!refused->isVisible());
+    QVERIFY(!m_left->findChild<QWidget *>(QStringLiteral("noticeBar"))->isVisible());
+}
+
+void TestHostilePages::shouldNotCountInputOnANoticeAsThePages_data()
+{
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("click") << QStringLiteral("click");
+    QTest::newRow("double click") << QStringLiteral("double click");
+    QTest::newRow("right click") << QStringLiteral("right click");
+    QTest::newRow("key") << QStringLiteral("key");
+}
+
+void TestHostilePages::shouldNotCountInputOnANoticeAsThePages()
+{
+    QFETCH(QString, input);
+    // A page whose frame of its own site downloads when the page's script
+    // says so.
+    host("wbHS")->navigate(siteAddress(HostilePages::framedDownloadsPath(siteAddress(QString()))));
+    ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("frame ready"));
+    evaluate(m_left->page(), QStringLiteral("download(); 1"));
+    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
+    QLabel *notice = refusedNoticeIn(m_left);
+
+    const QPoint middle = notice->rect().center();
+    if (input == QLatin1String("click"))
+        QTest::mouseClick(notice, Qt::LeftButton, {}, middle);
+    else if (input == QLatin1String("double click"))
+        QTest::mouseDClick(notice, Qt::LeftButton, {}, middle);
+    else if (input == QLatin1String("right click"))
+        QTest::mouseClick(notice, Qt::RightButton, {}, middle);
+    else
+        QTest::keyClick(notice, Qt::Key_Return);
+    countHandledDownloads();
+    evaluate(m_left->page(), QStringLiteral("download(); 1"));
+
+    ENGINE_WAIT(m_handledDownloads >= 1, "the download that the page started after the input");
+    // Input counts for two seconds; a download that took longer tells nothing.
+    QVERIFY2(m_firstHandledMs < 2000, "the page's download came too late to tell");
+    QCOMPARE(m_saveDialog.suggested, QStringList());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(refusedNoticeIn(m_left));
+
+    // A click on the page itself counts, in this very view.
+    clickTarget(m_left);
+    evaluate(m_left->page(), QStringLiteral("download(); 1"));
+    ENGINE_WAIT(m_saveDialog.suggested.size() == 1,
+                "the save dialog for a download after a click on the page");
+}
+
+void TestHostilePages::shouldLetOnlyThePagesOwnSiteDownloadAfterAClick_data()
+{
+    QTest::addColumn<QString>("frameOrigin");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("frame of another site")
+        << QStringLiteral("http://elsewhere.example:81") << false;
+    QTest::newRow("frame of the page's own site") << siteAddress(QString()) << true;
+}
+
+void TestHostilePages::shouldLetOnlyThePagesOwnSiteDownloadAfterAClick()
+{
+    QFETCH(QString, frameOrigin);
+    QFETCH(bool, offered);
+    host("wbHS")->navigate(siteAddress(HostilePages::framedDownloadsPath(frameOrigin)));
+    ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("frame ready"));
+    // Refused while nobody clicked.
+    evaluate(m_left->page(), QStringLiteral("download(); 1"));
+    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+
+    // On the page, outside the frame; the frame's next download comes at once.
+    clickTarget(m_left);
+    countHandledDownloads();
+    evaluate(m_left->page(), QStringLiteral("download(); 1"));
+
+    ENGINE_WAIT(m_handledDownloads >= 1, "the download that the frame started after the click");
+    QVERIFY2(m_firstHandledMs < 2000, "the frame's download came too late to tell");
+    QCOMPARE(m_saveDialog.suggested.size(), offered ? 1 : 0);
+}
+
+void TestHostilePages::shouldLetAPageWriteTheClipboardOnlyAfterTheUsersClick_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("written");
+
+    // In the page and in a blank frame it makes; the engine lets neither
+    // write without the user's click or key in the page, as browsers do. The
+    // asynchronous clipboard is there only for pages over https.
+    QTest::newRow("by itself") << HostilePages::copyByItselfPath() << false
+                               << QStringLiteral("false none") << false;
+    // A page's copy button works as in a browser.
+    QTest::newRow("after the user's click")
+        << HostilePages::copyOnClickPath() << true << QStringLiteral("true none") << true;
+}
+
+void TestHostilePages::shouldLetAPageWriteTheClipboardOnlyAfterTheUsersClick()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, click);
+    QFETCH(QString, result);
+    QFETCH(bool, written);
     const QString own = QStringLiteral("The user's own text");
     QGuiApplication::clipboard()->setText(own);
-    show("wbHS", HostilePages::copyOnClickPath(), QStringLiteral("Copy on click"));
-    if (QTest::currentTestFailed())
-        return;
+    host("wbHS")->navigate(siteAddress(path));
+    if (click) {
+        ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("Copy on click"));
+        clickTarget(m_left);
+    }
+
+    ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("copy tried"));
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.body.dataset.result")).toString(),
+             result);
+    // A round trip through the page, so that whatever it wrote has arrived.
+    evaluate(m_left->page(), QStringLiteral("1"));
+    if (written)
+        ENGINE_WAIT_COMPARE(QGuiApplication::clipboard()->text(), HostilePages::copiedText());
+    else
+        QCOMPARE(QGuiApplication::clipboard()->text(), own);
+}
+
+void TestHostilePages::shouldLetAPageReplaceItsClipboardCallsAndCopyOnClick()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Before"));
+    host("wbHS")->navigate(siteAddress(HostilePages::replaceClipboardCallsPath()));
+    // Its script ran to the end in strict mode, and was told that copying
+    // works.
+    ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("replaced"));
 
     clickTarget(m_left);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("copy tried"), 30000);
-    // A round trip through the page, so that whatever it wrote has arrived.
-    evaluate(m_left->page(), QStringLiteral("1"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), own);
+    ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("copied true"));
+    ENGINE_WAIT_COMPARE(QGuiApplication::clipboard()->text(), HostilePages::copiedText());
 }
 
 void TestHostilePages::shouldCopyWhatTheUserSelectedAndCopied()
@@ -814,6 +1030,25 @@ void TestHostilePages::shouldEndWhateverDialogsAPageOpens()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(said, lines);
+}
+
+void TestHostilePages::shouldAnswerAPagesQuestionsAsDeclined_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("confirm") << QStringLiteral("confirm") << QStringLiteral("answered false");
+    QTest::newRow("prompt") << QStringLiteral("prompt") << QStringLiteral("answered null");
+}
+
+void TestHostilePages::shouldAnswerAPagesQuestionsAsDeclined()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    host("wbHS")->navigate(siteAddress(HostilePages::dialogAnswerPath(kind)));
+    ENGINE_WAIT(m_left->title().startsWith(QLatin1String("answered ")),
+                "the page's answer in its title");
+    QCOMPARE(m_left->title(), title);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "hostilepages.h"
 
+#include "samplesite.h"
+
 #include <QList>
 #include <QUrl>
 
@@ -83,6 +85,37 @@ QString copyOnClickPath()
 QString copiedText()
 {
     return QStringLiteral("Text of the page's choosing");
+}
+
+QString copyByItselfPath()
+{
+    return prefix() + QStringLiteral("copy-by-itself");
+}
+
+QString replaceClipboardCallsPath()
+{
+    return prefix() + QStringLiteral("replace-clipboard-calls");
+}
+
+QString dialogAnswerPath(const QString &kind)
+{
+    return prefix() + QStringLiteral("dialog-answer?kind=") + kind;
+}
+
+QString downloadThenSpinPath()
+{
+    return prefix() + QStringLiteral("download-then-spin");
+}
+
+QString framedDownloadsPath(const QString &frameOrigin)
+{
+    return prefix() + QStringLiteral("framed-downloads?frame=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(frameOrigin));
+}
+
+QString downloadingFramePath()
+{
+    return prefix() + QStringLiteral("downloading-frame");
 }
 
 QString dropUploadPath()
@@ -205,6 +238,124 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                 "});\n"
                 "</script>\n")
                 .arg(QLatin1String(fill), copiedText().toHtmlEscaped(), jsString(copiedText()))};
+    }
+    if (path == copyByItselfPath()) {
+        // The same ways as the copy on click, with no click before them.
+        return Page{
+            QStringLiteral("Copy by itself"),
+            QStringLiteral("<span id=\"hidden\">%1</span>\n"
+                           "<script>\n"
+                           "document.addEventListener('copy', function (event) {\n"
+                           "  event.clipboardData.setData('text/plain', %2);\n"
+                           "  event.preventDefault();\n"
+                           "});\n"
+                           "addEventListener('load', function () {\n"
+                           "  var range = document.createRange();\n"
+                           "  range.selectNodeContents(document.getElementById('hidden'));\n"
+                           "  getSelection().removeAllRanges();\n"
+                           "  getSelection().addRange(range);\n"
+                           "  var copied = document.execCommand('copy');\n"
+                           "  var frame = document.createElement('iframe');\n"
+                           "  document.body.appendChild(frame);\n"
+                           "  var inner = frame.contentDocument;\n"
+                           "  inner.body.textContent = %2;\n"
+                           "  var innerRange = inner.createRange();\n"
+                           "  innerRange.selectNodeContents(inner.body);\n"
+                           "  frame.contentWindow.getSelection().addRange(innerRange);\n"
+                           "  copied = inner.execCommand('copy') || copied;\n"
+                           "  var done = function (how) {\n"
+                           "    document.body.dataset.result = copied + ' ' + how;\n"
+                           "    document.title = 'copy tried';\n"
+                           "  };\n"
+                           "  var clipboard = frame.contentWindow.navigator.clipboard;\n"
+                           "  if (clipboard && clipboard.writeText)\n"
+                           "    clipboard.writeText(%2).then(function () { done('written'); },\n"
+                           "                                 function () { done('refused'); });\n"
+                           "  else\n"
+                           "    done('none');\n"
+                           "});\n"
+                           "</script>\n")
+                .arg(copiedText().toHtmlEscaped(), jsString(copiedText()))};
+    }
+    if (path == replaceClipboardCallsPath()) {
+        return Page{
+            QStringLiteral("Replace clipboard calls"),
+            QStringLiteral(
+                "<span id=\"copied\">%2</span>\n"
+                "<button id=\"target\" %1>Copy</button>\n"
+                "<script>\n"
+                "'use strict';\n"
+                "try {\n"
+                "  var execCommand = document.execCommand;\n"
+                "  document.execCommand = function (command, showUI, value) {\n"
+                "    return execCommand.call(document, command, showUI, value);\n"
+                "  };\n"
+                "  if (navigator.clipboard) {\n"
+                "    var writeText = navigator.clipboard.writeText;\n"
+                "    navigator.clipboard.writeText = function (text) {\n"
+                "      return writeText.call(navigator.clipboard, text);\n"
+                "    };\n"
+                "  }\n"
+                "  document.title = document.queryCommandSupported('copy') ? 'replaced'\n"
+                "                                                           : 'no copy';\n"
+                "} catch (error) {\n"
+                "  document.title = 'threw ' + error.name;\n"
+                "}\n"
+                "document.getElementById('target').addEventListener('click', function () {\n"
+                "  var range = document.createRange();\n"
+                "  range.selectNodeContents(document.getElementById('copied'));\n"
+                "  getSelection().removeAllRanges();\n"
+                "  getSelection().addRange(range);\n"
+                "  document.title = 'copied ' + document.execCommand('copy');\n"
+                "});\n"
+                "</script>\n")
+                .arg(QLatin1String(fill), copiedText().toHtmlEscaped())};
+    }
+    if (path == prefix() + QStringLiteral("dialog-answer")) {
+        const QString kind = query == "kind=prompt" ? QStringLiteral("prompt('Your name?', 'Ann')")
+                                                    : QStringLiteral("confirm('Go on?')");
+        return Page{
+            QStringLiteral("Dialog answer"),
+            onLoad(QStringLiteral("document.title = 'answered ' + JSON.stringify(%1);").arg(kind))};
+    }
+    if (path == downloadThenSpinPath()) {
+        return Page{QStringLiteral("Download then spin"),
+                    QStringLiteral("<a id=\"link\" download href=\"%1\">file</a>\n")
+                            .arg(SampleSite::downloadPath()) +
+                        onLoad(QStringLiteral("document.getElementById('link').click();\n"
+                                              "setTimeout(function () {\n"
+                                              "  document.title = 'spinning';\n"
+                                              "  setTimeout(function () { for (;;) {} }, 200);\n"
+                                              "}, 500);"))};
+    }
+    if (path == prefix() + QStringLiteral("framed-downloads")) {
+        QString origin;
+        if (query.startsWith("frame="))
+            origin = QUrl::fromPercentEncoding(query.mid(6));
+        return Page{
+            QStringLiteral("Framed downloads"),
+            QStringLiteral(
+                "<div id=\"target\" %1>The page</div>\n"
+                "<iframe src=\"%2\" style=\"position:fixed; right:0; bottom:0; "
+                "width:60px; height:40px; border:0; z-index:1\"></iframe>\n"
+                "<script>var clicks = 0;\n"
+                "addEventListener('message', function (event) {\n"
+                "  document.title = event.data === 'ready' ? 'frame ready'\n"
+                "                                          : 'frame clicks ' + ++clicks;\n"
+                "});\n"
+                "function download() { frames[0].postMessage('download', '*'); }\n"
+                "</script>\n")
+                .arg(QLatin1String(fill), (origin + downloadingFramePath()).toHtmlEscaped())};
+    }
+    if (path == downloadingFramePath()) {
+        return Page{QStringLiteral("Downloading frame"),
+                    QStringLiteral("<a id=\"link\" download href=\"%1\">file</a>\n")
+                            .arg(SampleSite::downloadPath()) +
+                        QStringLiteral("<script>addEventListener('message', function () {\n"
+                                       "  document.getElementById('link').click();\n"
+                                       "  parent.postMessage('clicked', '*');\n"
+                                       "});\n"
+                                       "parent.postMessage('ready', '*');</script>\n")};
     }
     if (path == dropUploadPath()) {
         return Page{

@@ -46,6 +46,34 @@ QString longTablePath();
 QString copyOnClickPath();
 QString copiedText();
 
+// Tries to copy copiedText() to the clipboard by itself as it loads, in every
+// way a page can, its own frame included; then sets the title to "copy
+// tried".
+QString copyByItselfPath();
+
+// Puts wrappers of its own in place of document.execCommand and
+// navigator.clipboard.writeText in strict mode, as a page's helper script
+// does, and sets its title to "replaced" (or to what went wrong); its one
+// button over the whole page copies copiedText() when clicked, and sets the
+// title to "copied " and what execCommand answered.
+QString replaceClipboardCallsPath();
+
+// Asks confirm() or prompt() (kind) as it loads and puts the answer in its
+// title, as JSON: "answered false", "answered null", ...
+QString dialogAnswerPath(const QString &kind);
+
+// Starts a download by itself as it loads, and once that has gone, runs a
+// loop that never ends; its title is "spinning" just before.
+QString downloadThenSpinPath();
+
+// A page whose one element over the whole page takes clicks, with a frame in
+// its lower right corner from frameOrigin. Its title is "frame ready" once
+// the frame has loaded; its script's download() has the frame click a
+// download link, and the title counts those clicks ("frame clicks N").
+QString framedDownloadsPath(const QString &frameOrigin);
+// The frame's own page.
+QString downloadingFramePath();
+
 // Sends the text of any file dropped on it to uploadPath(), with the file's
 // name and text in the query; its title is "drop here" once it is ready.
 QString dropUploadPath();

@@ -9,6 +9,7 @@
 #include "safefilename.h"
 #include "savedialog.h"
 #include "views/enginewebview.h"
+#include "webaddress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ void DownloadManager::addView(EngineWebView *view)
     // any other download.
     connect(view, &EngineWebView::savePageAsked, this, [this, view] {
         const QUrl page = view->url();
-        if (page.scheme() != QLatin1String("http") && page.scheme() != QLatin1String("https"))
+        if (!isWebAddress(page))
             return;
         Approval approval;
         approval.url = page;

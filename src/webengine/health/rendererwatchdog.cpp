@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rendererwatchdog.h"
 
+#include "webaddress.h"
+
 #include <QFile>
 #include <QPointer>
 #include <QUrl>
@@ -42,7 +44,7 @@ qint64 cpuMs(qint64 pid)
 // program's own.
 bool mayRunScripts(const QUrl &url)
 {
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    return isWebAddress(url);
 }
 
 } // namespace

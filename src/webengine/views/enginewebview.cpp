@@ -2,7 +2,9 @@
 #include "enginewebview.h"
 
 #include "downloads/pagerequests.h"
+#include "views/busycursor.h"
 #include "views/guardedpage.h"
+#include "views/noticebar.h"
 #include "webengineplugin.h"
 
 #include <QAction>
@@ -10,8 +12,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLocale>
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
@@ -22,19 +22,14 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     , m_messages(services.messages)
     , m_timing(timing)
     , m_requests(new PageRequests(this))
+    , m_notices(new NoticeBar(this))
 {
+    new BusyCursor(this);
     connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
     GuardedPage *page = makePage();
-    connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
-    connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());
-}
-
-EngineWebView::~EngineWebView()
-{
-    showBusyCursor(false);
 }
 
 GuardedPage *EngineWebView::makePage()
@@ -85,29 +80,12 @@ void EngineWebView::rendererStopped(bool pending)
 
 void EngineWebView::showStuckNotice(bool shown)
 {
-    if (!shown) {
-        if (m_stuckNotice)
-            m_stuckNotice->hide();
-        return;
-    }
-    showNotice(m_stuckNotice,
-               tr("This page has stopped responding. The next page asked for here opens afresh."),
-               QStringLiteral("stuckNotice"));
-}
-
-void EngineWebView::showNotice(QLabel *&notice, const QString &text, const QString &name)
-{
-    if (!notice) {
-        notice = new QLabel(text, this);
-        notice->setObjectName(name);
-        notice->setBackgroundRole(QPalette::ToolTipBase);
-        notice->setForegroundRole(QPalette::ToolTipText);
-        notice->setAutoFillBackground(true);
-        notice->setMargin(2);
-    }
-    notice->setGeometry(0, 0, width(), notice->sizeHint().height());
-    notice->show();
-    notice->raise();
+    if (shown)
+        m_notices->showNotice(
+            NoticeBar::Notice::Stuck,
+            tr("This page has stopped responding. The next page asked for here opens afresh."));
+    else
+        m_notices->hideNotice(NoticeBar::Notice::Stuck);
 }
 
 void EngineWebView::navigate(const QString &address)
@@ -130,8 +108,7 @@ void EngineWebView::navigate(const QString &address)
                     .arg(locale.toString(length), locale.toString(maxAddressLength)));
         return;
     }
-    if (m_refusedNotice)
-        m_refusedNotice->hide();
+    m_notices->hideNotice(NoticeBar::Notice::RefusedDownload);
     Q_EMIT sentTo(url);
     m_watchdog->watchNavigation();
     load(url);
@@ -139,8 +116,8 @@ void EngineWebView::navigate(const QString &address)
 
 void EngineWebView::showRefusedDownload()
 {
-    showNotice(m_refusedNotice, tr("A download that this page started by itself was refused."),
-               QStringLiteral("refusedDownload"));
+    m_notices->showNotice(NoticeBar::Notice::RefusedDownload,
+                          tr("A download that this page started by itself was refused."));
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)
@@ -162,37 +139,6 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
                "again by itself.</p></body></html>")
                 .arg(m_address.toHtmlEscaped())
                 .arg(maxRecoveries + 1));
-}
-
-void EngineWebView::setLoading(bool loading)
-{
-    m_loading = loading;
-    showBusyCursor(loading && underMouse());
-}
-
-void EngineWebView::enterEvent(QEnterEvent *event)
-{
-    QWebEngineView::enterEvent(event);
-    showBusyCursor(m_loading);
-}
-
-void EngineWebView::leaveEvent(QEvent *event)
-{
-    QWebEngineView::leaveEvent(event);
-    showBusyCursor(false);
-}
-
-void EngineWebView::hideEvent(QHideEvent *event)
-{
-    QWebEngineView::hideEvent(event);
-    showBusyCursor(false);
-}
-
-void EngineWebView::resizeEvent(QResizeEvent *event)
-{
-    QWebEngineView::resizeEvent(event);
-    if (m_stuckNotice)
-        m_stuckNotice->resize(width(), m_stuckNotice->height());
 }
 
 void EngineWebView::dragEnterEvent(QDragEnterEvent *event)
@@ -217,18 +163,4 @@ void EngineWebView::childEvent(QChildEvent *event)
     // polished once it is made, for each page.
     if (event->polished() && event->child()->isWidgetType())
         static_cast<QWidget *>(event->child())->setAcceptDrops(false);
-}
-
-void EngineWebView::showBusyCursor(bool busy)
-{
-    if (busy == m_busyCursorShown)
-        return;
-    m_busyCursorShown = busy;
-    // The engine sets the page's cursor straight on the window, past any
-    // cursor of the view's widgets; only the application's override cursor
-    // stands above it. It is set while the pointer is over this view alone.
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
 }

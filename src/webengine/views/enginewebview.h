@@ -10,20 +10,23 @@
 class BrowserLauncher;
 class GuardedPage;
 class Messages;
+class NoticeBar;
 class PageRequests;
-class QLabel;
 class QWebEngineProfile;
 struct WebViewServices;
 
-// An embedded web view on Qt WebEngine. When the page's renderer process
-// dies, the view loads its last page again, a few times at most per
-// navigation, and then shows an error page. While a page loads, the busy
-// cursor shows over the view. It says in one line when a download its page
-// started by itself was refused. An address too long for the engine gets a
-// page that says so. A renderer that stops answering while the user asks the
-// view for a page is ended, and the page comes in a fresh one; one that stops
-// while left alone is reported in the view's top line. Nothing dropped on the
-// view reaches the page.
+// An embedded web view on Qt WebEngine, which keeps its page to the view:
+// - when the page's renderer process dies, it loads the page again, a few
+//   times at most per navigation, and then shows an error page;
+// - a renderer that stops answering while the user asks the view for a page
+//   is ended, and the page comes in a fresh one; one that stops while left
+//   alone is told of in the view's notice bar (RendererWatchdog, NoticeBar);
+// - a download its page started by itself and that was refused is told of in
+//   the notice bar too;
+// - an address too long for the engine gets a page that says so;
+// - nothing dropped on the view reaches the page.
+// The busy cursor over it while a page loads is BusyCursor's; each page is a
+// GuardedPage.
 class EngineWebView : public QWebEngineView, public WebView
 {
     Q_OBJECT
@@ -31,7 +34,6 @@ class EngineWebView : public QWebEngineView, public WebView
 public:
     EngineWebView(QWebEngineProfile *profile, const WebViewServices &services, QWidget *parent,
                   RendererWatchdog::Timing timing = {});
-    ~EngineWebView() override;
 
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
@@ -39,8 +41,8 @@ public:
     // url turned out to be a download: a renderer that dies later does not
     // load it again.
     void markAsDownload(const QUrl &url) { m_downloadAddress = url; }
-    // Says in the view's top line that a download the page started by itself
-    // was refused, until the view is sent elsewhere.
+    // Says in the view's notice bar that a download the page started by
+    // itself was refused, until the view is sent elsewhere.
     void showRefusedDownload();
 
     static constexpr int maxRecoveries = 3;
@@ -48,10 +50,6 @@ public:
     static constexpr qsizetype maxAddressLength = 2 * 1024 * 1024;
 
 protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -73,26 +71,22 @@ private:
     void renewPage();
     void rendererStopped(bool pending);
     void showStuckNotice(bool shown);
-    // A strip across the top of the view, made at its first showing.
-    void showNotice(QLabel *&notice, const QString &text, const QString &name);
     void recover(QWebEnginePage::RenderProcessTerminationStatus status);
-    void setLoading(bool loading);
-    void showBusyCursor(bool busy);
 
     QWebEngineProfile *const m_profile;
     BrowserLauncher &m_browser;
     Messages &m_messages;
     const RendererWatchdog::Timing m_timing;
+    PageRequests *const m_requests;
+    NoticeBar *const m_notices;
+    // The current page's; each page has one.
     RendererWatchdog *m_watchdog = nullptr;
-    QLabel *m_stuckNotice = nullptr;
+    // The address the program sent the view to last.
+    QString m_address;
+    // How often the page at m_address has been loaded again since.
+    int m_recoveries = 0;
     // Whether the current request has had its fresh page already.
     bool m_renewed = false;
-    QString m_address;
-    int m_recoveries = 0;
-    bool m_loading = false;
-    bool m_busyCursorShown = false;
     // The last address of the view's that turned out to be a download.
     QUrl m_downloadAddress;
-    PageRequests *const m_requests;
-    QLabel *m_refusedNotice = nullptr;
 };

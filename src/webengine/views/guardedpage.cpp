@@ -3,14 +3,13 @@
 
 #include "browserlauncher.h"
 #include "messages.h"
+#include "webaddress.h"
 
 #include <QCoreApplication>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -18,60 +17,12 @@
 #include <QWebEnginePermission>
 #endif
 
-namespace {
-
-// Runs before any script of the page, in every frame: a page's own copy and
-// cut commands, and its writes through the asynchronous clipboard, are
-// turned down, as the engine lets a page that has just been clicked replace
-// the clipboard with text of its choosing. The user's own copying goes
-// through the engine's edit commands and works as before. The functions it
-// calls are taken before the page can change them, and the command is read
-// once, so that a page cannot swap it between the check and the call.
-QWebEngineScript clipboardGuard()
-{
-    QWebEngineScript script;
-    script.setName(QStringLiteral("qelhs-clipboard-guard"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    script.setSourceCode(QStringLiteral(R"((function () {
-  'use strict';
-  var apply = Reflect.apply;
-  var define = Object.defineProperty;
-  var lower = String.prototype.toLowerCase;
-  var execCommand = Document.prototype.execCommand;
-  define(Document.prototype, 'execCommand', {
-    value: function execCommand_(command, showUI, value) {
-      var name = '' + command;
-      var key = apply(lower, name, []);
-      if (key === 'copy' || key === 'cut')
-        return false;
-      return apply(execCommand, this, [name, showUI, value]);
-    },
-    writable: false, configurable: false, enumerable: true
-  });
-  if (typeof Clipboard === 'function') {
-    var refuse = function () {
-      return Promise.reject(new DOMException('The clipboard is not open to pages.',
-                                             'NotAllowedError'));
-    };
-    define(Clipboard.prototype, 'write', {value: refuse, writable: false, configurable: false});
-    define(Clipboard.prototype, 'writeText', {value: refuse, writable: false,
-                                              configurable: false});
-  }
-})();)"));
-    return script;
-}
-
-} // namespace
-
 GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, Messages &messages,
                          QObject *parent)
     : QWebEnginePage(profile, parent)
     , m_browser(browser)
     , m_messages(messages)
 {
-    scripts().insert(clipboardGuard());
     // Qt 6.8 asks through a permission object of its own and has deprecated
     // the feature calls that Qt 6.4 has only.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -116,7 +67,7 @@ void GuardedPage::openInBrowser(const QUrl &url)
 {
     // Only web addresses leave the program, and never with a user name or
     // password in them; anything else a page asks to open stays unopened.
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+    if (!isWebAddress(url))
         return;
     const QString address = url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
     m_browser.open(address, this, [this, address](const QString &error) {

@@ -8,9 +8,8 @@ class Messages;
 
 // A page that keeps to its view: what it wants to open in a new window goes
 // to the user's browser, every request for a device or a permission is
-// turned down, it shows no JavaScript dialogs (see docs/design/web-engine.md,
-// "The profile" and "No JavaScript dialogs"), and it does not write to the
-// clipboard by itself.
+// turned down, and it shows no JavaScript dialogs (see
+// docs/design/web-engine.md, "The profile" and "No JavaScript dialogs").
 class GuardedPage : public QWebEnginePage
 {
     Q_OBJECT

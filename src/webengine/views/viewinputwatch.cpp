@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "viewinputwatch.h"
 
+#include "views/noticebar.h"
+
 #include <QChildEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+// The program's own notices over the page are no part of it.
+bool onNoticeBar(QObject *object)
+{
+    for (; object; object = object->parent()) {
+        if (qobject_cast<NoticeBar *>(object))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ViewInputWatch::ViewInputWatch(QWidget *view)
     : QObject(view)
@@ -39,7 +55,10 @@ bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-        Q_EMIT inputReceived();
+        // Input on a notice stays there (NoticeBar takes it), so it does not
+        // come on to the view either.
+        if (!onNoticeBar(watched))
+            Q_EMIT inputReceived();
         break;
     default:
         break;

@@ -7,7 +7,8 @@ class QWidget;
 
 // Tells of the user's clicks and key presses in one web view, in whichever
 // of the engine's widgets inside it takes them, so that what the user asked
-// for can be told from what a page does by itself.
+// for can be told from what a page does by itself. Input on the program's
+// own notices over the page (NoticeBar) is not the page's, and not told.
 class ViewInputWatch : public QObject
 {
     Q_OBJECT
