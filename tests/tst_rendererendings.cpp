@@ -5,6 +5,7 @@
 
 #include "rendererendings.h"
 
+#include <QHash>
 #include <QTest>
 
 using Ending = RendererEndings::Ending;
@@ -49,36 +50,23 @@ void TestRendererEndings::shouldReportOnlyRenderersThatCannotStart()
     QFETCH(QString, events);
     QFETCH(int, reportedAfter);
 
+    // What each letter stands for, but L.
+    const QHash<char, Ending> endings{{'A', Ending::Abnormal},
+                                      {'C', Ending::Crashed},
+                                      {'K', Ending::Killed},
+                                      {'N', Ending::Normal},
+                                      {'U', Ending::Unnamed}};
     RendererEndings starts;
     QList<int> reports;
     for (int i = 0; i < events.size(); ++i) {
-        switch (events.at(i).toLatin1()) {
-        case 'L':
+        const char event = events.at(i).toLatin1();
+        if (event == 'L') {
             starts.pageLoaded();
-            break;
-        case 'A':
-            if (starts.helperCannotRun(Ending::Abnormal))
-                reports << i;
-            break;
-        case 'C':
-            if (starts.helperCannotRun(Ending::Crashed))
-                reports << i;
-            break;
-        case 'K':
-            if (starts.helperCannotRun(Ending::Killed))
-                reports << i;
-            break;
-        case 'N':
-            if (starts.helperCannotRun(Ending::Normal))
-                reports << i;
-            break;
-        case 'U':
-            if (starts.helperCannotRun(Ending::Unnamed))
-                reports << i;
-            break;
-        default:
-            QFAIL("no such event");
+            continue;
         }
+        QVERIFY2(endings.contains(event), "no such event");
+        if (starts.helperCannotRun(endings.value(event)))
+            reports << i;
     }
     QCOMPARE(reports, reportedAfter < 0 ? QList<int>() : QList<int>{reportedAfter});
 }

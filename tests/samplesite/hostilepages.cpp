@@ -72,6 +72,16 @@ QString busySpellPath()
     return prefix() + QStringLiteral("busy-spell");
 }
 
+QString longScriptWhileLoadingPath(int ms)
+{
+    return prefix() + QStringLiteral("long-script?ms=%1").arg(ms);
+}
+
+QString longScriptAfterLoadPath(int ms)
+{
+    return longScriptWhileLoadingPath(ms) + QStringLiteral("&after=load");
+}
+
 QString longTablePath()
 {
     return prefix() + QStringLiteral("long-table");
@@ -185,6 +195,27 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                                           "  while (Date.now() < end) {}\n"
                                           "  document.title = 'rested';\n"
                                           "}, 100);"))};
+    }
+    if (path == prefix() + QStringLiteral("long-script")) {
+        int ms = 0;
+        bool afterLoad = false;
+        for (const QByteArray &item : query.split('&')) {
+            if (item.startsWith("ms="))
+                ms = item.mid(3).toInt();
+            else if (item == "after=load")
+                afterLoad = true;
+        }
+        const QString busy = QStringLiteral("var end = Date.now() + %1;\n"
+                                            "while (Date.now() < end) {}\n"
+                                            "document.title = 'ran';")
+                                 .arg(ms);
+        // The load ends once the load event's handlers have run.
+        if (afterLoad)
+            return Page{QStringLiteral("Long script"),
+                        onLoad(QStringLiteral("setTimeout(function () {\n%1\n}, 0);").arg(busy))};
+        return Page{
+            QStringLiteral("Long script"),
+            QStringLiteral("<p>Loading</p>\n<script>\n%1\n</script>\n<p>Loaded</p>\n").arg(busy)};
     }
     if (path == longTablePath()) {
         QString rows;

@@ -36,6 +36,13 @@ QString spinWhileLoadingPath();
 // to "rested".
 QString busySpellPath();
 
+// Keeps its renderer busy for ms milliseconds with a script in the middle of
+// the page, while the page loads, then sets its title to "ran".
+QString longScriptWhileLoadingPath(int ms);
+// Keeps its renderer busy for ms milliseconds from just after its load has
+// ended, then sets its title to "ran".
+QString longScriptAfterLoadPath(int ms);
+
 // A table of many rows, with its title "table loaded" once the last row has
 // come; for a server that sends it slowly.
 QString longTablePath();

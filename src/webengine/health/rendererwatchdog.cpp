@@ -1,44 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "rendererwatchdog.h"
 
+#include "procstat.h"
 #include "webaddress.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
 
-#if defined(Q_OS_LINUX)
-#include <unistd.h>
-#endif
+#include <utility>
 
 namespace {
-
-// The processor time the process has had, in milliseconds; -1 where that
-// cannot be read.
-qint64 cpuMs(qint64 pid)
-{
-#if defined(Q_OS_LINUX)
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const qsizetype nameEnd = line.lastIndexOf(')');
-    if (nameEnd < 0)
-        return -1;
-    // After the name: the state, ..., and the user and system times as the
-    // 12th and 13th fields, in clock ticks.
-    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
-    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    if (fields.size() < 13 || ticksPerSecond <= 0)
-        return -1;
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / ticksPerSecond;
-#else
-    Q_UNUSED(pid);
-    return -1;
-#endif
-}
 
 // Only a web page has scripts to hang on: not the blank page, nor one of the
 // program's own.
@@ -49,10 +22,11 @@ bool mayRunScripts(const QUrl &url)
 
 } // namespace
 
-RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
+RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing, ProcessorTime processorTime)
     : QObject(page)
     , m_page(page)
     , m_timing(timing)
+    , m_processorTime(processorTime ? std::move(processorTime) : ProcStat::processorMs)
 {
     m_next.setSingleShot(true);
     m_deadline.setSingleShot(true);
@@ -60,17 +34,30 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
     connect(&m_next, &QTimer::timeout, this, &RendererWatchdog::ask);
     connect(&m_deadline, &QTimer::timeout, this, &RendererWatchdog::timedOut);
     connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        if (m_pending)
-            m_started = true;
+        if (m_request == Request::Asked)
+            m_request = Request::Loading;
+    });
+    // The engine tells of no progress of its own before the renderer has
+    // taken the page in; later progress comes from the renderer as the page
+    // arrives.
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        if (m_request == Request::Loading && progress > 0)
+            m_progressed.start();
     });
     connect(page, &QWebEnginePage::loadFinished, this, [this] {
         // The end of an earlier load that the user's request cut short does
         // not end the wait for the new page.
-        if (!m_started)
+        if (m_request != Request::Loading)
             return;
-        m_pending = false;
-        m_started = false;
-        noteRendererTime();
+        m_request = Request::Settled;
+        m_progressed.invalidate();
+        sampleRenderer();
+        // The page has come: the next question comes at the pace for a page
+        // left alone, not while its scripts set it up.
+        if (!questionOut()) {
+            m_next.stop();
+            scheduleNext();
+        }
     });
     // A question sent to a renderer that has since gone or been swapped for
     // another is never answered.
@@ -87,13 +74,13 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
         }
     });
     connect(page, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-        if (!visible && !m_pending)
+        if (!visible && !pending())
             m_next.stop();
-        else if (visible && !m_next.isActive() && !m_question)
+        else if (visible && !m_next.isActive() && !questionOut())
             scheduleNext();
     });
     connect(page, &QWebEnginePage::urlChanged, this, [this] {
-        if (!m_next.isActive() && !m_question)
+        if (!m_next.isActive() && !questionOut())
             scheduleNext();
     });
 }
@@ -101,9 +88,9 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing)
 void RendererWatchdog::watchNavigation()
 {
     m_watching = true;
-    m_pending = true;
-    m_started = false;
-    if (m_question)
+    m_request = Request::Asked;
+    m_progressed.invalidate();
+    if (questionOut())
         return;
     m_next.stop();
     ask();
@@ -111,7 +98,7 @@ void RendererWatchdog::watchNavigation()
 
 void RendererWatchdog::ask()
 {
-    if (m_question)
+    if (questionOut())
         return;
     // Without a renderer there is nothing to hang; the engine starts one
     // with the next page.
@@ -121,12 +108,11 @@ void RendererWatchdog::ask()
     }
     // Left alone, a renderer that has hardly run since it last answered is
     // not woken: a page that hangs in a loop keeps it running.
-    if (!m_pending && !m_stuck && !busySinceNoted()) {
+    if (!pending() && !m_stuck && !busySinceSampled()) {
         scheduleNext();
         return;
     }
-    const quint64 question = ++m_lastQuestion;
-    m_question = question;
+    const quint64 question = ++m_question;
     const QPointer<RendererWatchdog> self(this);
     // Only the renderer's own reply counts: the engine may call the callback
     // with an empty value as the page goes away.
@@ -144,47 +130,54 @@ void RendererWatchdog::answered(quint64 question)
         m_stuck = false;
         Q_EMIT answering();
     }
-    if (question != m_question)
+    if (!questionOut() || question != m_question)
         return;
-    m_question = 0;
     m_deadline.stop();
-    noteRendererTime();
+    sampleRenderer();
     scheduleNext();
 }
 
-void RendererWatchdog::noteRendererTime()
+void RendererWatchdog::sampleRenderer()
 {
-    m_notedPid = m_page->renderProcessPid();
-    m_notedCpuMs = m_notedPid > 0 ? cpuMs(m_notedPid) : -1;
-    m_noted.start();
+    m_sample.pid = m_page->renderProcessPid();
+    m_sample.processorMs = m_sample.pid > 0 ? m_processorTime(m_sample.pid) : -1;
+    m_sample.taken.start();
 }
 
-bool RendererWatchdog::busySinceNoted()
+bool RendererWatchdog::busySinceSampled() const
 {
     const qint64 pid = m_page->renderProcessPid();
-    const qint64 used = cpuMs(pid);
+    const qint64 used = m_processorTime(pid);
     // Where it cannot tell, it asks.
-    if (used < 0 || m_notedCpuMs < 0 || pid != m_notedPid || !m_noted.isValid())
+    if (used < 0 || m_sample.processorMs < 0 || pid != m_sample.pid || !m_sample.taken.isValid())
         return true;
-    return (used - m_notedCpuMs) * 4 >= m_noted.elapsed();
+    return (used - m_sample.processorMs) * 4 >= m_sample.taken.elapsed();
 }
 
 void RendererWatchdog::timedOut()
 {
+    // A page that is still arriving may run its scripts for a while as it
+    // loads; only a load that has stopped moving leaves it stuck.
+    if (m_request == Request::Loading && m_progressed.isValid()) {
+        const qint64 left = m_timing.loadingMs - m_progressed.elapsed();
+        if (left > 0) {
+            m_deadline.start(int(left));
+            return;
+        }
+    }
     // It is asked again now and then, in case the question went astray.
-    m_question = 0;
     const bool already = m_stuck;
     m_stuck = true;
     scheduleNext();
     if (!already)
-        Q_EMIT stopped(m_pending);
+        Q_EMIT stopped(pending());
 }
 
 void RendererWatchdog::scheduleNext()
 {
     if (!m_watching)
         return;
-    const bool often = m_pending && !m_stuck;
+    const bool often = pending() && !m_stuck;
     if (!often && (!m_page->isVisible() || !mayRunScripts(m_page->url())))
         return;
     const int interval = often ? m_timing.pendingMs : m_timing.idleMs;
@@ -196,6 +189,5 @@ void RendererWatchdog::scheduleNext()
 
 void RendererWatchdog::forgetQuestion()
 {
-    m_question = 0;
     m_deadline.stop();
 }
