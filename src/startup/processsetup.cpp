@@ -2,6 +2,7 @@
 #include "processsetup.h"
 
 #include "config/buildconfig.h"
+#include "engineflags.h"
 #include "screenreader.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@ namespace ProcessSetup {
 namespace {
 
 // The web engine reads its flags from here once, as it starts.
-const char engineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 void setDefault(const char *name, const QByteArray &value)
 {
@@ -48,9 +48,9 @@ void limitEngineMemory()
     // WebAssembly: turned off by name, V8 does not warn about it), and on
     // Linux no second zygote. Each view keeps a renderer of its own, so that
     // a stuck page stops only its own view.
-    setDefault(engineFlags, "--js-flags=\"--lite-mode --no-expose-wasm\""
+    setDefault(EngineFlags::variable, "--js-flags=\"--lite-mode --no-expose-wasm\""
 #if defined(Q_OS_LINUX)
-                            " --no-unsandboxed-zygote"
+                                      " --no-unsandboxed-zygote"
 #endif
     );
 }
@@ -86,7 +86,7 @@ void followScreenReader()
     setDefault("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 #endif
     if (ScreenReader::isRunning())
-        qputenv(engineFlags, withPageAccessibility(qgetenv(engineFlags)));
+        qputenv(EngineFlags::variable, withPageAccessibility(qgetenv(EngineFlags::variable)));
 }
 
 void useSystemProxy()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // What Qt WebEngine needs before it can come up and that only the program can
 // explain. Started as root with its sandbox on, the engine ends the process
@@ -16,11 +15,5 @@ namespace EngineRequirements {
 // What stands in the way, as a message for the user that says what to do;
 // empty when the engine can come up.
 QString unmet();
-
-// Whether the engine will start with its sandbox off: QTWEBENGINE_DISABLE_SANDBOX
-// set, or --no-sandbox among the engine's own arguments. Those are the words
-// of QTWEBENGINE_CHROMIUM_FLAGS where it is set, else what follows
-// --webEngineArgs among the program's arguments PROGRAMARGUMENTS.
-bool sandboxOff(const QStringList &programArguments);
 
 } // namespace EngineRequirements

@@ -4,7 +4,7 @@
 // flags variable where that is set, else from what follows --webEngineArgs
 // on the program's command line, and from QTWEBENGINE_DISABLE_SANDBOX.
 
-#include "enginerequirements.h"
+#include "engineflags.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,7 +22,7 @@ void setVariable(const char *name, const QByteArray &value)
 
 } // namespace
 
-class TestEngineRequirements : public QObject
+class TestEngineFlags : public QObject
 {
     Q_OBJECT
 
@@ -32,13 +32,13 @@ private Q_SLOTS:
     void shouldReadTheSandboxAsTheEngineDoes();
 };
 
-void TestEngineRequirements::cleanup()
+void TestEngineFlags::cleanup()
 {
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
-void TestEngineRequirements::shouldReadTheSandboxAsTheEngineDoes_data()
+void TestEngineFlags::shouldReadTheSandboxAsTheEngineDoes_data()
 {
     QTest::addColumn<QByteArray>("flags");          // null: not set
     QTest::addColumn<QByteArray>("disableSandbox"); // null: not set
@@ -94,7 +94,7 @@ void TestEngineRequirements::shouldReadTheSandboxAsTheEngineDoes_data()
         << QByteArray("--disable-gpu") << QByteArray("1") << none << true;
 }
 
-void TestEngineRequirements::shouldReadTheSandboxAsTheEngineDoes()
+void TestEngineFlags::shouldReadTheSandboxAsTheEngineDoes()
 {
     QFETCH(QByteArray, flags);
     QFETCH(QByteArray, disableSandbox);
@@ -103,9 +103,9 @@ void TestEngineRequirements::shouldReadTheSandboxAsTheEngineDoes()
 
     setVariable("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     setVariable("QTWEBENGINE_DISABLE_SANDBOX", disableSandbox);
-    QCOMPARE(EngineRequirements::sandboxOff(arguments), sandboxOff);
+    QCOMPARE(EngineFlags::sandboxOff(arguments), sandboxOff);
 }
 
-QTEST_GUILESS_MAIN(TestEngineRequirements)
+QTEST_GUILESS_MAIN(TestEngineFlags)
 
-#include "tst_enginerequirements.moc"
+#include "tst_engineflags.moc"

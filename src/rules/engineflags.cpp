@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "engineflags.h"
+
+#include <QRegularExpression>
+
+namespace EngineFlags {
+
+QStringList arguments(const QStringList &programArguments)
+{
+    if (!qEnvironmentVariableIsSet(variable)) {
+        const qsizetype separator = programArguments.indexOf(QRegularExpression(
+            QStringLiteral("--webEngineArgs"), QRegularExpression::CaseInsensitiveOption));
+        return separator < 0 ? QStringList() : programArguments.mid(separator + 1);
+    }
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    for (const QChar c : qEnvironmentVariable(variable)) {
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char(' ') && !quoted) {
+            if (!word.isEmpty())
+                words << word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+bool sandboxOff(const QStringList &programArguments)
+{
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+           arguments(programArguments).contains(QLatin1String("--no-sandbox"));
+}
+
+} // namespace EngineFlags
