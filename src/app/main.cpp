@@ -12,6 +12,7 @@
 #include "startup/sessionbus.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "startup/terminationsignals.h"
+#include "startup/translations.h"
 #include "desktop/webenginepluginloader.h"
 #include "platform.h"
 
@@ -27,8 +28,13 @@ int main(int argc, char *argv[])
     Application::setIdentity();
     if (const std::optional<int> status = CommandLine::handle(argc, argv))
         return *status;
-    const QString noDisplay = DisplayCheck::failure(argc, argv);
-    if (!noDisplay.isEmpty()) {
+    if (QString noDisplay = DisplayCheck::failure(argc, argv); !noDisplay.isEmpty()) {
+        // Said again in the user's language, unless a display has come up
+        // since.
+        const Translations::CoreApplication core(argv[0]);
+        const QString translated = DisplayCheck::failure(argc, argv);
+        if (!translated.isEmpty())
+            noDisplay = translated;
         std::fprintf(stderr, "qel-hs: %s\n", noDisplay.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
@@ -38,6 +44,7 @@ int main(int argc, char *argv[])
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
+    Translations::install();
     ProcessSetup::useSystemProxy();
     ProcessSetup::keepNoUserSettings();
     ProcessSetup::followScreenReader();

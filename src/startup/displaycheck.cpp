@@ -21,10 +21,11 @@ namespace DisplayCheck {
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's texts in the catalogues.
+struct Texts
 {
-    return QCoreApplication::translate("DisplayCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
 
 // The value of Qt's option NAME (-name or --name), or a null string.
 QString optionValue(int argc, char *argv[], const char *name)
@@ -114,17 +115,19 @@ QString failure(int argc, char *argv[])
 
     if (x11 && x11Display.isEmpty()) {
         if (wayland)
-            return tr("No display to open: DISPLAY is not set, and the Wayland display %1 cannot "
-                      "be opened.")
+            return Texts::tr(
+                       "No display to open: DISPLAY is not set, and the Wayland display %1 cannot "
+                       "be opened.")
                 .arg(waylandDisplay);
-        return chosenByQt ? tr("No display to open: DISPLAY and WAYLAND_DISPLAY are not set.")
-                          : tr("No display to open: DISPLAY is not set.");
+        return chosenByQt
+                   ? Texts::tr("No display to open: DISPLAY and WAYLAND_DISPLAY are not set.")
+                   : Texts::tr("No display to open: DISPLAY is not set.");
     }
     if (x11)
-        return wayland ? tr("Cannot open the display %1, nor the Wayland display %2.")
+        return wayland ? Texts::tr("Cannot open the display %1, nor the Wayland display %2.")
                              .arg(x11Display, waylandDisplay)
-                       : tr("Cannot open the display %1.").arg(x11Display);
-    return tr("Cannot open the Wayland display %1.").arg(waylandDisplay);
+                       : Texts::tr("Cannot open the display %1.").arg(x11Display);
+    return Texts::tr("Cannot open the Wayland display %1.").arg(waylandDisplay);
 }
 
 #else

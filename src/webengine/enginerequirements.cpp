@@ -13,10 +13,11 @@ namespace EngineRequirements {
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's texts in the catalogues.
+struct Texts
 {
-    return QCoreApplication::translate("EngineRequirements", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EngineRequirements)
+};
 
 // The engine's command line: its flags variable if set, else what follows
 // --webEngineArgs on the program's own; quotes group words as the engine
@@ -55,9 +56,10 @@ QString sandboxAsRoot()
     if (::getuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
         engineArguments().contains(QLatin1String("--no-sandbox")))
         return QString();
-    return tr("The web engine does not start as root (the administrator) with its sandbox on. "
-              "Run the program as a normal user, or turn the sandbox off by starting it with "
-              "QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment.");
+    return Texts::tr(
+        "The web engine does not start as root (the administrator) with its sandbox on. "
+        "Run the program as a normal user, or turn the sandbox off by starting it with "
+        "QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment.");
 #else
     return QString();
 #endif
