@@ -48,3 +48,8 @@ else()
         RESOURCE_PREFIX /translations
         LUPDATE_OPTIONS ${lupdate_options})
 endif()
+
+# The list of the sources whose texts the catalogues hold, for the test that
+# checks them.
+list(JOIN QELHS_TRANSLATED_SOURCES "\n" sources_text)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/translated-sources.txt CONTENT "${sources_text}\n")
