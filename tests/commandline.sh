@@ -156,15 +156,16 @@ expect_status 0
     check_failed "the usage line is not as written"
 
 # In the user's language --------------------------------------------------
-# Qt's texts (the usage line, the options' heading, its errors) and the
-# program's (its description, Qt's options, its errors) alike.
+# Qt's texts (the usage line, its errors) and the program's (its
+# description, Qt's options, its errors) alike; of Qt's, a word that its
+# versions share, as their spaces and quotes differ.
 while IFS='|' read -r name usage options description option unknown unexpected nodisplay; do
     use_locale "$name" "$work/locales"
     current="--help in $name"
     run -- --help
     expect_status 0
     [[ -z "$err" ]] || check_failed "printed on standard error"
-    [[ "$(head -n 1 "$work/out")" == "$usage "*"qel-hs $options" ]] ||
+    [[ "$(head -n 1 "$work/out")" == "$usage"*"qel-hs $options" ]] ||
         check_failed "the usage line is not $usage ... $options"
     grep -qxF -- "$description" "$work/out" || check_failed "does not say: $description"
 
@@ -178,7 +179,7 @@ while IFS='|' read -r name usage options description option unknown unexpected n
     current="--frobnicate in $name"
     run -- --frobnicate
     expect_status 2
-    expect_one_error_line "$unknown"
+    expect_one_error_line "$unknown" frobnicate
 
     current="Ann in $name"
     run -- Ann
@@ -194,8 +195,8 @@ while IFS='|' read -r name usage options description option unknown unexpected n
     run -- --version
     [[ "$out" == "qel-hs $version" ]] || check_failed "did not print the version alone"
 done <<'EOF_CASES'
-de_DE.UTF-8|Aufruf:|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option 'frobnicate'.|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.
-fr_FR.UTF-8|Utilisation :|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue "frobnicate".|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.
+de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.
+fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.
 EOF_CASES
 
 if ((failures > 0)); then
