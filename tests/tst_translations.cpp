@@ -67,7 +67,15 @@ QString textOf(const QObject *object)
         return edit->text();
     if (auto *label = qobject_cast<const QLabel *>(object))
         return label->text();
-    return QStringLiteral("(no text: %1)").arg(QString::fromLatin1(object->metaObject()->className()));
+    return QStringLiteral("(no text: %1)")
+        .arg(QString::fromLatin1(object->metaObject()->className()));
+}
+
+// One of Qt's texts with its no-break spaces as plain ones: Qt's French
+// catalogues put one before a colon from Qt 6.8 on.
+QString plain(QString text)
+{
+    return text.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
 }
 
 // The texts of the buttons in a dialog's button box, in their order.
@@ -76,7 +84,7 @@ QStringList buttonTexts(const QWidget *dialog)
     QStringList texts;
     if (auto *box = dialog->findChild<QDialogButtonBox *>())
         for (const QAbstractButton *button : box->buttons())
-            texts << button->text();
+            texts << plain(button->text());
     return texts;
 }
 
@@ -122,7 +130,8 @@ void TestTranslations::shouldNameTheWindowsControlsAndMenusInTheLocalesLanguage_
     row("cmdClose", "Close", "Schließen", "Fermer");
     row("Label6", "Updates:", "Neuerungen:", "Nouveautés :");
     QTest::newRow("Label2") << QStringLiteral("Label2")
-                            << said("You'r Version is: %1", "Ihre Version: %1", "Votre version : %1")
+                            << said("You'r Version is: %1", "Ihre Version: %1",
+                                    "Votre version : %1")
                                    .arg(BuildConfig::version());
 }
 
@@ -138,9 +147,9 @@ void TestTranslations::shouldNameTheWindowsControlsAndMenusInTheLocalesLanguage(
         object = update->findChild<QObject *>(name);
     QVERIFY2(object, qPrintable(name));
     QCOMPARE(textOf(object), expected);
-    QCOMPARE(update->windowTitle(), said("[ :: Update Valtrio Software :: ]",
-                                         "[ :: Valtrio Software aktualisieren :: ]",
-                                         "[ :: Mise à jour de Valtrio Software :: ]"));
+    QCOMPARE(update->windowTitle(),
+             said("[ :: Update Valtrio Software :: ]", "[ :: Valtrio Software aktualisieren :: ]",
+                  "[ :: Mise à jour de Valtrio Software :: ]"));
 }
 
 void TestTranslations::shouldShowTheCreditMessageInTheLocalesLanguage()
@@ -200,13 +209,13 @@ void TestTranslations::shouldAskWhereToSaveInTheLocalesLanguage()
             return;
         title = dialog->windowTitle();
         if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel")))
-            fileNameLabel = label->text();
+            fileNameLabel = plain(label->text());
         dialogButtons = buttonTexts(dialog);
         QTimer::singleShot(0, dialog, [&] {
             auto *box = qobject_cast<QMessageBox *>(modal("question"));
             if (!box)
                 return;
-            question = box->text();
+            question = plain(box->text());
             questionButtons = buttonTexts(box);
             box->button(QMessageBox::No)->click();
         });
@@ -236,23 +245,25 @@ void TestTranslations::shouldShowTheDownloadWindowInTheLocalesLanguage()
     auto *button = window->findChild<QPushButton *>(QStringLiteral("downloadCancel"));
     auto *status = window->findChild<QLabel *>(QStringLiteral("downloadStatus"));
     QVERIFY(button && status);
-    QCOMPARE(window->windowTitle(), said("Downloading %1", "%1 wird heruntergeladen",
-                                         "Téléchargement de %1")
-                                        .arg(QStringLiteral("qel-update.zip")));
+    QCOMPARE(window->windowTitle(),
+             said("Downloading %1", "%1 wird heruntergeladen", "Téléchargement de %1")
+                 .arg(QStringLiteral("qel-update.zip")));
     QCOMPARE(button->text(), said("Cancel", "Abbrechen", "Annuler"));
 
     const QLocale locale;
     window->showProgress(1 << 20, 4 << 20);
-    QCOMPARE(status->text(), said("%1 of %2", "%1 von %2", "%1 sur %2")
-                                 .arg(locale.formattedDataSize(1 << 20),
-                                      locale.formattedDataSize(4 << 20)));
+    QCOMPARE(status->text(),
+             said("%1 of %2", "%1 von %2", "%1 sur %2")
+                 .arg(locale.formattedDataSize(1 << 20), locale.formattedDataSize(4 << 20)));
     window->showProgress(1 << 20, -1);
-    QCOMPARE(status->text(), said("%1 received", "%1 empfangen", "%1 reçus")
-                                 .arg(locale.formattedDataSize(1 << 20)));
+    QCOMPARE(
+        status->text(),
+        said("%1 received", "%1 empfangen", "%1 reçus").arg(locale.formattedDataSize(1 << 20)));
 
     window->showResult(QStringLiteral("-"), DownloadWidget::Saved, 4 << 20, 4 << 20);
-    QCOMPARE(window->windowTitle(), said("Saved %1", "%1 gespeichert", "%1 enregistré")
-                                        .arg(QStringLiteral("qel-update.zip")));
+    QCOMPARE(
+        window->windowTitle(),
+        said("Saved %1", "%1 gespeichert", "%1 enregistré").arg(QStringLiteral("qel-update.zip")));
     QCOMPARE(button->text(), said("Close", "Schließen", "Fermer"));
     button->click();
     QTRY_VERIFY(window.isNull());
@@ -264,8 +275,8 @@ void TestTranslations::shouldFitEveryLabelAsTheWrittenTextFits_data()
     QTest::addColumn<QString>("written");
     for (const auto *rows : {&LookupLayout::rows(), &UpdateLayout::rows()})
         for (const TwipsLayout::Row &row : *rows)
-            if (row.text && (row.kind == TwipsLayout::Kind::Label ||
-                             row.kind == TwipsLayout::Kind::TextBox))
+            if (row.text &&
+                (row.kind == TwipsLayout::Kind::Label || row.kind == TwipsLayout::Kind::TextBox))
                 QTest::newRow(row.name)
                     << QString::fromLatin1(row.name) << QString::fromLatin1(row.text);
     QTest::newRow("Label2") << QStringLiteral("Label2")
@@ -306,8 +317,7 @@ void TestTranslations::shouldFitEveryLabelAsTheWrittenTextFits()
     } else {
         const int room = control->contentsRect().width() -
                          2 * control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
-        QVERIFY2(metrics.horizontalAdvance(shown) <=
-                     qMax(room, metrics.horizontalAdvance(written)),
+        QVERIFY2(metrics.horizontalAdvance(shown) <= qMax(room, metrics.horizontalAdvance(written)),
                  qPrintable(QStringLiteral("%1 needs %2 of %3 pixels: %4")
                                 .arg(name)
                                 .arg(metrics.horizontalAdvance(shown))
