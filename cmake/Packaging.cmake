@@ -61,8 +61,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # library's shlibs entry already brings it, with its version.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
     # The site links open the browser through xdg-open; without it a site
-    # link only says that the site could not be opened.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+    # link only says that the site could not be opened. Qt's own catalogues
+    # put its dialogs and buttons in the user's language; without them they
+    # stay English, while the program's own texts, built into it, do not.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
     # The copyright file and the changelog, where Debian keeps them for each
     # package. The changelog's first entry must be this version.

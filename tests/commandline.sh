@@ -5,13 +5,17 @@
 # standard error with status 2, while Qt's own options are let through; and a
 # display that cannot be opened is one line naming it, with status 1, from a
 # program that ends by itself rather than by a signal, leaving no core file.
+# All that in C.UTF-8, as written whatever LANGUAGE says; then, in German
+# and French, Qt's texts and the program's in the locale's language.
 # Usage: commandline.sh PROGRAM VERSION
 set -euo pipefail
 program="$1"
 version="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/uselocale.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+use_locale C.UTF-8 "$work/locales"
 mkdir "$work/cwd" "$work/runtime"
 chmod 700 "$work/runtime"
 failures=0
@@ -143,6 +147,58 @@ QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=qelhs-none||qelhs-none
 DISPLAY=$dead WAYLAND_DISPLAY=qelhs-none||$dead qelhs-none
 XDG_SESSION_TYPE=wayland||DISPLAY wayland-0
 QT_QPA_PLATFORM=wayland;xcb DISPLAY=$dead WAYLAND_DISPLAY=qelhs-none||$dead qelhs-none
+EOF_CASES
+
+# In C.UTF-8 the texts stay as written, even where LANGUAGE asks for
+# another language, as the C library's own messages do.
+current="--help with LANGUAGE=de"
+run LANGUAGE=de -- --help
+expect_status 0
+[[ "$(head -n 1 "$work/out")" =~ ^Usage:\ .*qel-hs\ \[options\]$ ]] ||
+    check_failed "the usage line is not as written"
+
+# In the user's language --------------------------------------------------
+# Qt's texts (the usage line, its errors) and the program's (its
+# description, Qt's options, its errors) alike; of Qt's, a word that its
+# versions share, as their spaces and quotes differ.
+while IFS='|' read -r name usage options description option unknown unexpected nodisplay; do
+    use_locale "$name" "$work/locales"
+    current="--help in $name"
+    run -- --help
+    expect_status 0
+    [[ -z "$err" ]] || check_failed "printed on standard error"
+    [[ "$(head -n 1 "$work/out")" == "$usage"*"qel-hs $options" ]] ||
+        check_failed "the usage line is not $usage ... $options"
+    grep -qxF -- "$description" "$work/out" || check_failed "does not say: $description"
+
+    current="--help-all in $name"
+    run -- --help-all
+    expect_status 0
+    # Qt wraps the descriptions at its own width.
+    tr -s ' \n' '  ' <"$work/out" | grep -qF -- "$option" ||
+        check_failed "does not describe -platform as: $option"
+
+    current="--frobnicate in $name"
+    run -- --frobnicate
+    expect_status 2
+    expect_one_error_line "$unknown" frobnicate
+
+    current="Ann in $name"
+    run -- Ann
+    expect_status 2
+    expect_one_error_line "$unexpected"
+
+    current="no display in $name"
+    run --
+    expect_status 1
+    expect_one_error_line "$nodisplay"
+
+    current="--version in $name"
+    run -- --version
+    [[ "$out" == "qel-hs $version" ]] || check_failed "did not print the version alone"
+done <<'EOF_CASES'
+de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.
+fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.
 EOF_CASES
 
 if ((failures > 0)); then

@@ -19,12 +19,14 @@ source_dir="$(cd "$1" && pwd)"
 manpage="$source_dir/data/qel-hs.1"
 
 # What Qt reads for the program: the proxy variables behind the system proxy
-# that the program asks Qt to follow, the display a Qt program opens, and
+# that the program asks Qt to follow, the display a Qt program opens, the
+# locale's language that Qt's system locale takes, and
 # the variables with which Qt WebEngine itself finds its parts and takes its
 # flags and sandbox setting.
 QT_OWN=(
     http_proxy https_proxy no_proxy
     DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+    LANG LANGUAGE
     QTWEBENGINE_DISABLE_SANDBOX QTWEBENGINE_CHROMIUM_FLAGS
     QTWEBENGINEPROCESS_PATH QTWEBENGINE_RESOURCES_PATH QTWEBENGINE_LOCALES_PATH
 )

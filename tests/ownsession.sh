@@ -4,7 +4,7 @@
 # on every machine whatever the one it was started from: an X display of its
 # own with openbox on its stock settings, an empty home and runtime folder, no
 # session bus (so no screen reader, portal or colour-scheme service of the
-# user's answers), Qt's generic platform theme and Fusion style, and none of
+# user's answers), a locale of its own, Qt's generic platform theme and Fusion style, and none of
 # the user's Qt scaling, logging or web-engine settings. The fonts stay the
 # machine's: a test that depends on a font's look measures it.
 # Usage: ownsession.sh COMMAND [ARGUMENTS...]; ends with COMMAND's status.
@@ -12,6 +12,7 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/uselocale.sh"
 
 session="$(mktemp -d "${TMPDIR:-/tmp}/qelhs-session.XXXXXX")"
 cleanup() {
@@ -23,6 +24,9 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
 
 use_empty_home "$session"
+# C.UTF-8, which keeps every text as written, or the locale that a test
+# names in QELHS_TEST_LOCALE.
+use_locale "${QELHS_TEST_LOCALE:-C.UTF-8}" "$session/locales"
 unset XDG_CONFIG_DIRS
 # The desktop that Qt would take its theme from, and the user's buses.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \

@@ -34,6 +34,9 @@ if [[ "${QELHS_SCREENREADER_BUS:-}" != yes ]]; then
     trap 'stop_display; rm -rf "$work"' EXIT
     start_display
     use_empty_home "$work"
+    # The program's texts as written, whatever the user's language.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     # It drives the program with xdotool, on that display.
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY

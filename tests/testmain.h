@@ -3,6 +3,7 @@
 
 #include "startup/processsetup.h"
 #include "startup/sessionbus.h"
+#include "startup/translations.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
         ProcessSetup::limitEngineMemory();                                                         \
         SessionBus::startNone();                                                                   \
         QApplication app(argc, argv);                                                              \
+        Translations::install();                                                                   \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \

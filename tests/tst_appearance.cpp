@@ -388,10 +388,10 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
 
     for (const QString &name : buttons())
         check(control<CommandButton>(qPrintable(name)), places.value(name));
-    // "Hide" in place of "Compare".
+    // "Hide" in place of "Compare", in the test's language.
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
     control("wbHS")->setFocus();
-    QCOMPARE(control<CommandButton>("cmdCompare")->text(), QStringLiteral("Hide"));
+    QCOMPARE(control<CommandButton>("cmdCompare")->text(), frmQelHS::tr("Hide"));
     check(control<CommandButton>("cmdCompare"), places.value(QStringLiteral("cmdCompare")));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "startup/translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -59,21 +61,22 @@ const QtOption qtOptions[] = {
     {"qmljsdebugger", "options", QT_TRANSLATE_NOOP("CommandLine", "Turns the QML debugger on.")},
 };
 
-QString tr(const char *text)
+// The context of this file's texts in the catalogues.
+struct Texts
 {
-    return QCoreApplication::translate("CommandLine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Qt's options appear only in --help-all, as in other Qt programs.
 void setUp(QCommandLineParser &parser, bool showQtOptions)
 {
     // Qt's options are written with one dash, as in -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr("Looks up a Qel player's high-score page by name."));
+    parser.setApplicationDescription(Texts::tr("Looks up a Qel player's high-score page by name."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const QtOption &qt : qtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), tr(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name), Texts::tr(qt.description));
         if (qt.valueName)
             option.setValueName(QString::fromLatin1(qt.valueName));
         if (!showQtOptions)
@@ -88,6 +91,17 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// Whether the arguments are all the program's or Qt's own, with nothing to
+// answer from the command line.
+bool startsTheProgram(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    setUp(parser, false);
+    return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
+           !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
+           !parser.isSet(QStringLiteral("version"));
+}
+
 } // namespace
 
 std::optional<int> handle(int argc, char *argv[])
@@ -96,6 +110,12 @@ std::optional<int> handle(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    if (startsTheProgram(arguments))
+        return std::nullopt;
+    // What is printed is in the user's language, and the usage line names
+    // the program as it was started, which Qt takes from the application
+    // object.
+    const Translations::CoreApplication core(argv[0]);
     QCommandLineParser parser;
     setUp(parser, false);
     const QString name = QCoreApplication::applicationName();
@@ -106,16 +126,12 @@ std::optional<int> handle(int argc, char *argv[])
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr,
               name + QStringLiteral(": ") +
-                  tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
+                  Texts::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
                   QLatin1Char('\n'));
         return usageError;
     }
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
-        // The usage line names the program as it was started, which Qt
-        // takes from the application object; a core one needs no display.
-        int coreArgc = 1;
-        QCoreApplication core(coreArgc, argv);
         QCommandLineParser help;
         setUp(help, helpAll);
         print(stdout, help.helpText());

@@ -14,6 +14,7 @@
 #include "startup/quietterminal.h"
 #include "startup/sessionbus.h"
 #include "startup/terminationsignals.h"
+#include "startup/translations.h"
 
 #include <QApplication>
 
@@ -27,10 +28,15 @@ int main(int argc, char *argv[])
     Application::setIdentity();
     if (const std::optional<int> status = CommandLine::handle(argc, argv))
         return *status;
-    const QString noDisplay = DisplayCheck::failure(argc, argv);
-    if (!noDisplay.isEmpty()) {
+    if (QString noDisplay = DisplayCheck::failure(argc, argv); !noDisplay.isEmpty()) {
+        // Said again in the user's language, unless a display has come up
+        // since.
+        const Translations::CoreApplication core(argv[0]);
+        const QString translated = DisplayCheck::failure(argc, argv);
+        if (!translated.isEmpty())
+            noDisplay = translated;
         std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()),
-                     qPrintable(noDisplay));
+                     noDisplay.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
 
@@ -40,6 +46,7 @@ int main(int argc, char *argv[])
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
+    Translations::install();
     ProcessSetup::useSystemProxy();
     ProcessSetup::keepNoUserSettings();
     ProcessSetup::followScreenReader();

@@ -12,8 +12,7 @@ QString DesktopSaveDialog::askSavePath(QWidget *parent, const QString &suggested
     const QPointer<QWidget> owner = parent;
     // It blocks the window it is for alone; the dialog itself asks before it
     // lets an existing file be chosen.
-    const QPointer<QFileDialog> dialog =
-        new QFileDialog(parent, QCoreApplication::translate("SaveDialog", "Save File"));
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, tr("Save File"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

@@ -15,20 +15,16 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShellBrowserLauncher", text);
-}
-
 QString endedWith(const QString &opener, int status)
 {
-    QString reason = tr("the program %1 ended with status %2").arg(opener).arg(status);
+    QString reason =
+        ShellBrowserLauncher::tr("the program %1 ended with status %2").arg(opener).arg(status);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // xdg-open's own meanings of the two statuses it ends with most.
     if (status == 3)
-        reason += tr(" (no program for opening web addresses was found)");
+        reason += ShellBrowserLauncher::tr(" (no program for opening web addresses was found)");
     else if (status == 4)
-        reason += tr(" (the program for opening web addresses failed)");
+        reason += ShellBrowserLauncher::tr(" (the program for opening web addresses failed)");
 #endif
     return reason;
 }

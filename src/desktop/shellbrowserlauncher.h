@@ -12,6 +12,8 @@
 // it has opened the address). The openers that run are its children.
 class ShellBrowserLauncher final : public QObject, public BrowserLauncher
 {
+    Q_OBJECT
+
 public:
     ShellBrowserLauncher() = default;
     ~ShellBrowserLauncher() override;

@@ -48,9 +48,6 @@ WebView *WebEnginePluginLoader::createView(QWidget *parent)
 
 QString WebEnginePluginLoader::loadPlugin()
 {
-    auto tr = [](const char *text) {
-        return QCoreApplication::translate("WebEnginePluginLoader", text);
-    };
     QStringList failures;
     QStringList folders;
     for (const QString &dir : std::as_const(m_searchDirs)) {

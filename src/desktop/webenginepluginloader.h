@@ -4,6 +4,7 @@
 #include "webengine.h"
 #include "webengineplugin.h"
 
+#include <QCoreApplication>
 #include <QPluginLoader>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // first folder that has it, makes every view.
 class WebEnginePluginLoader final : public WebEngine
 {
+    Q_DECLARE_TR_FUNCTIONS(WebEnginePluginLoader)
+
 public:
     // searchDirs: the folders to look for the plugin in, in order.
     WebEnginePluginLoader(const QStringList &searchDirs, const WebViewServices &services);

@@ -20,7 +20,6 @@ bool RendererEndings::helperCannotRun(Ending ending)
 
 QString RendererEndings::howItEnded(Ending ending, int exitCode)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("RendererEndings", text); };
     if (ending == Ending::Crashed)
         return tr("it crashed at once");
     if (ending == Ending::Abnormal) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The rule that tells a helper program that cannot run from a page that
@@ -11,6 +12,8 @@
 // to recover.
 class RendererEndings
 {
+    Q_DECLARE_TR_FUNCTIONS(RendererEndings)
+
 public:
     // How a renderer ended, as the engine says; Unnamed is a status that Qt
     // has no name for (Qt 6.4's for a renderer it could not start).

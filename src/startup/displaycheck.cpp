@@ -23,10 +23,11 @@ namespace DisplayCheck {
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's texts in the catalogues.
+struct Texts
 {
-    return QCoreApplication::translate("DisplayCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
 
 // The value of Qt's option NAME (-name or --name), or a null string.
 QString optionValue(int argc, char *argv[], const char *name)
@@ -98,12 +99,12 @@ QString described(const Attempt &attempt)
 {
     if (attempt.plugin == Attempt::X11) {
         return attempt.display.isEmpty()
-                   ? tr("DISPLAY is not set")
-                   : tr("the display %1 cannot be opened").arg(attempt.display);
+                   ? Texts::tr("DISPLAY is not set")
+                   : Texts::tr("the display %1 cannot be opened").arg(attempt.display);
     }
     return attempt.display.isEmpty()
-               ? tr("WAYLAND_DISPLAY is not set")
-               : tr("the Wayland display %1 cannot be opened").arg(attempt.display);
+               ? Texts::tr("WAYLAND_DISPLAY is not set")
+               : Texts::tr("the Wayland display %1 cannot be opened").arg(attempt.display);
 }
 
 } // namespace
@@ -147,9 +148,9 @@ QString failure(int argc, char *argv[])
         if (canOpen(attempt))
             return {};
         reasons = reasons.isEmpty() ? described(attempt)
-                                    : tr("%1, and %2").arg(reasons, described(attempt));
+                                    : Texts::tr("%1, and %2").arg(reasons, described(attempt));
     }
-    return tr("No display to open: %1.").arg(reasons);
+    return Texts::tr("No display to open: %1.").arg(reasons);
 }
 
 #else

@@ -13,10 +13,11 @@ namespace EngineRequirements {
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's texts in the catalogues.
+struct Texts
 {
-    return QCoreApplication::translate("EngineRequirements", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EngineRequirements)
+};
 
 QString sandboxAsRoot()
 {
@@ -24,9 +25,10 @@ QString sandboxAsRoot()
     // The engine's own test: the real user.
     if (::getuid() != 0 || EngineFlags::sandboxOff(QCoreApplication::arguments()))
         return QString();
-    return tr("The web engine does not start as root (the administrator) with its sandbox on. "
-              "Run the program as a normal user, or turn the sandbox off by starting it with "
-              "QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment.");
+    return Texts::tr(
+        "The web engine does not start as root (the administrator) with its sandbox on. "
+        "Run the program as a normal user, or turn the sandbox off by starting it with "
+        "QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment.");
 #else
     return QString();
 #endif

@@ -148,6 +148,9 @@ echo "$manual renders ($(wc -l <<<"$page") lines)"
 # An empty home, and a proxy that refuses every connection, so that nothing
 # of the user's is read and nothing leaves the machine.
 use_empty_home "$work"
+# The program's texts as written, whatever the user's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 export http_proxy="http://127.0.0.1:9" https_proxy="http://127.0.0.1:9" no_proxy=""
 export QT_QPA_PLATFORM=xcb
 engine_sandbox_off_as_root

@@ -13,6 +13,8 @@ class ErrorReporter;
 // go on from.
 class RendererStartWatch : public QObject
 {
+    Q_OBJECT
+
 public:
     RendererStartWatch(ErrorReporter &errors, QObject *parent);
 

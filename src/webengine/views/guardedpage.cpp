@@ -51,9 +51,12 @@ bool GuardedPage::javaScriptConfirm(const QUrl &, const QString &msg)
     // The engine asks whether to leave a page with a beforeunload handler
     // through here, in its own words: the answer is always yes, so that no
     // page holds up a lookup. Any other question is answered no, as though
-    // the user had declined.
+    // the user had declined. The engine's words come from Qt's own catalogue,
+    // so the context is no literal here and the program's catalogue leaves
+    // them out.
+    static const char *const engineContext = "QWebEnginePage";
     const QString leaving = QCoreApplication::translate(
-        "QWebEnginePage",
+        engineContext,
         "Are you sure you want to leave this page? Changes that you made may not be saved.");
     return msg == leaving;
 }

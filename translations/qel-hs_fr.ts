@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The window system plugin to use.</source>
+        <translation>Le greffon de système de fenêtres à utiliser.</translation>
+    </message>
+    <message>
+        <source>Where to look for window system plugins.</source>
+        <translation>Où chercher les greffons de système de fenêtres.</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Le thème de plateforme à utiliser.</translation>
+    </message>
+    <message>
+        <source>An input plugin to load; may be given more than once.</source>
+        <translation>Un greffon de saisie à charger ; peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>The first window&apos;s geometry, as in 100x100+50+50.</source>
+        <translation>La géométrie de la première fenêtre, par exemple 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>The windows&apos; default icon.</source>
+        <translation>L&apos;icône par défaut des fenêtres.</translation>
+    </message>
+    <message>
+        <source>The first window&apos;s title.</source>
+        <translation>Le titre de la première fenêtre.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>The session to restore.</source>
+        <translation>La session à restaurer.</translation>
+    </message>
+    <message>
+        <source>The X11 display to open, in place of DISPLAY.</source>
+        <translation>L&apos;affichage X11 à ouvrir, à la place de DISPLAY.</translation>
+    </message>
+    <message>
+        <source>The X11 instance name.</source>
+        <translation>Le nom d&apos;instance X11.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse (for debuggers).</source>
+        <translation>Ne jamais capturer la souris (pour les débogueurs).</translation>
+    </message>
+    <message>
+        <source>Grab the mouse even in a debugger.</source>
+        <translation>Capturer la souris même dans un débogueur.</translation>
+    </message>
+    <message>
+        <source>The X11 visual to use.</source>
+        <translation>Le visual X11 à utiliser.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry.</source>
+        <translation>Identique à -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon.</source>
+        <translation>Identique à -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle.</source>
+        <translation>Identique à -qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>The widget style to use.</source>
+        <translation>Le style de widgets à utiliser.</translation>
+    </message>
+    <message>
+        <source>A style sheet to apply.</source>
+        <translation>Une feuille de style à appliquer.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at the end.</source>
+        <translation>Affiche à la fin combien de widgets restaient.</translation>
+    </message>
+    <message>
+        <source>Turns the QML debugger on.</source>
+        <translation>Active le débogueur QML.</translation>
+    </message>
+    <message>
+        <source>Looks up a Qel player&apos;s high-score page by name.</source>
+        <translation>Recherche la page des meilleurs scores d&apos;un joueur de Qel d&apos;après son nom.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSaveDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>No display to open: DISPLAY is not set, and the Wayland display %1 cannot be opened.</source>
+        <translation>Aucun affichage à ouvrir : DISPLAY n&apos;est pas défini et l&apos;affichage Wayland %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>No display to open: DISPLAY and WAYLAND_DISPLAY are not set.</source>
+        <translation>Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.</translation>
+    </message>
+    <message>
+        <source>No display to open: DISPLAY is not set.</source>
+        <translation>Aucun affichage à ouvrir : DISPLAY n&apos;est pas défini.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display %1, nor the Wayland display %2.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage %1, ni l&apos;affichage Wayland %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display %1.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the Wayland display %1.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage Wayland %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadJob</name>
+    <message>
+        <source>the transfer stopped after %1 of %2</source>
+        <translation>le transfert s&apos;est arrêté après %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the transfer stopped after %1</source>
+        <translation>le transfert s&apos;est arrêté après %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the folder %2 no longer exists.</source>
+        <translation>%1 n&apos;a pas pu être enregistré : le dossier %2 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 n&apos;a pas pu être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled; %1 was not saved.</source>
+        <translation>Le téléchargement a été annulé ; %1 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1. %2 was not saved.</source>
+        <translation>Le téléchargement a échoué : %1. %2 n&apos;a pas été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 reçus</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Cancelled %1</source>
+        <translation>%1 annulé</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Échec de %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>EngineRequirements</name>
+    <message>
+        <source>The web engine does not start as root (the administrator) with its sandbox on. Run the program as a normal user, or turn the sandbox off by starting it with QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment.</source>
+        <translation>Le moteur web ne démarre pas en tant que root (l&apos;administrateur) avec son bac à sable activé. Lancez le programme en tant qu&apos;utilisateur normal, ou désactivez le bac à sable en le lançant avec QTWEBENGINE_DISABLE_SANDBOX=1 dans son environnement.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineWebView</name>
+    <message>
+        <source>This page has stopped responding. The next page asked for here opens afresh.</source>
+        <translation>Cette page ne répond plus. La prochaine page demandée ici sera ouverte à neuf.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Address too long&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;Its address is %1 characters long; the web view loads addresses of up to %2 characters.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresse trop longue&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cette page n&apos;a pas pu être affichée&lt;/h1&gt;&lt;p&gt;Son adresse compte %1 caractères ; la vue web charge les adresses d&apos;au plus %2 caractères.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Un téléchargement que cette page a lancé d&apos;elle-même a été refusé.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page arrêtée&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cette page n&apos;a pas pu être affichée&lt;/h1&gt;&lt;p&gt;La page %1 a cessé de fonctionner %2 fois et n&apos;est plus rechargée d&apos;elle-même.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedPage</name>
+    <message>
+        <source>The page %1 could not be opened in the browser: %2</source>
+        <translation>La page %1 n&apos;a pas pu être ouverte dans le navigateur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RendererEndings</name>
+    <message>
+        <source>it crashed at once</source>
+        <translation>il a planté aussitôt</translation>
+    </message>
+    <message>
+        <source>it ended at once with status %1</source>
+        <translation>il s&apos;est terminé aussitôt avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the engine could not start it (error %1)</source>
+        <translation>le moteur n&apos;a pas pu le lancer (erreur %1)</translation>
+    </message>
+</context>
+<context>
+    <name>RendererStartWatch</name>
+    <message>
+        <source>The web engine&apos;s helper program %1 cannot show any page: %2. Reinstall Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the engine&apos;s own helper program.</source>
+        <translation>Le programme auxiliaire %1 du moteur web ne peut afficher aucune page : %2. Réinstallez Qt WebEngine ou, si QTWEBENGINEPROCESS_PATH est défini, faites-le pointer vers le programme auxiliaire propre au moteur.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellBrowserLauncher</name>
+    <message>
+        <source>the program %1 ended with status %2</source>
+        <translation>le programme %1 s&apos;est terminé avec le statut %2</translation>
+    </message>
+    <message>
+        <source> (no program for opening web addresses was found)</source>
+        <translation> (aucun programme pour ouvrir les adresses web n&apos;a été trouvé)</translation>
+    </message>
+    <message>
+        <source> (the program for opening web addresses failed)</source>
+        <translation> (le programme pour ouvrir les adresses web a échoué)</translation>
+    </message>
+    <message>
+        <source>the program %1 was not found</source>
+        <translation>le programme %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>the program %1 could not be started (%2)</source>
+        <translation>le programme %1 n&apos;a pas pu être lancé (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1 ended abnormally</source>
+        <translation>le programme %1 s&apos;est terminé anormalement</translation>
+    </message>
+</context>
+<context>
+    <name>WebEnginePluginLoader</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not the web view component of this version of the program.</source>
+        <translation>%1 n&apos;est pas le composant d&apos;affichage web de cette version du programme.</translation>
+    </message>
+    <message>
+        <source>The web view component could not be loaded. %1</source>
+        <translation>Le composant d&apos;affichage web n&apos;a pas pu être chargé. %1</translation>
+    </message>
+    <message>
+        <source>The web view component (the library %1) was not found; it was looked for in %2.</source>
+        <translation>Le composant d&apos;affichage web (la bibliothèque %1) est introuvable ; il a été cherché dans %2.</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>aucun dossier</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+</context>
+<context>
+    <name>frmQelHS</name>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Type the name of a player and press Enter to see the player&apos;s high scores</source>
+        <translation>Saisissez le nom d&apos;un joueur et appuyez sur Entrée pour voir ses meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Player name to compare</source>
+        <translation>Nom du joueur à comparer</translation>
+    </message>
+    <message>
+        <source>Type the name of a second player and press Enter to see that player&apos;s high scores beside the first</source>
+        <translation>Saisissez le nom d&apos;un second joueur et appuyez sur Entrée pour voir ses meilleurs scores à côté de ceux du premier</translation>
+    </message>
+    <message>
+        <source>Look up the player named in the box on the left</source>
+        <translation>Rechercher le joueur nommé dans le champ de gauche</translation>
+    </message>
+    <message>
+        <source>Look up the player named in the box on the right</source>
+        <translation>Rechercher le joueur nommé dans le champ de droite</translation>
+    </message>
+    <message>
+        <source>Show or hide a second panel to compare two players side by side</source>
+        <translation>Afficher ou masquer un second panneau pour comparer deux joueurs côte à côte</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The high-score page of the player looked up on the left</source>
+        <translation>La page des meilleurs scores du joueur recherché à gauche</translation>
+    </message>
+    <message>
+        <source>High scores to compare</source>
+        <translation>Meilleurs scores à comparer</translation>
+    </message>
+    <message>
+        <source>The high-score page of the player looked up on the right</source>
+        <translation>La page des meilleurs scores du joueur recherché à droite</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Sites web</translation>
+    </message>
+    <message>
+        <source>Visit Valtrio</source>
+        <translation>Visiter Valtrio</translation>
+    </message>
+    <message>
+        <source>Visit Temrick&apos;s Site</source>
+        <translation>Visiter le site de Temrick</translation>
+    </message>
+    <message>
+        <source>Visit The Cindermarch</source>
+        <translation>Visiter The Cindermarch</translation>
+    </message>
+    <message>
+        <source>Visit Grimwarden</source>
+        <translation>Visiter Grimwarden</translation>
+    </message>
+    <message>
+        <source>Qel High Score Lookup was made by Temrick of Valtrio Software - %1</source>
+        <translation>Qel High Score Lookup a été créé par Temrick de Valtrio Software - %1</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>The site %1 could not be opened: %2</source>
+        <translation>Le site %1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Username Here</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Voir</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdate</name>
+    <message>
+        <source>[ :: Update Valtrio Software :: ]</source>
+        <translation>[ :: Mise à jour de Valtrio Software :: ]</translation>
+    </message>
+    <message>
+        <source>You&apos;r Version is: %1</source>
+        <translation>Votre version : %1</translation>
+    </message>
+    <message>
+        <source>Download the newer version of the program</source>
+        <translation>Télécharger la nouvelle version du programme</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Update notes</source>
+        <translation>Notes de mise à jour</translation>
+    </message>
+    <message>
+        <source>What is new in the newer version</source>
+        <translation>Les nouveautés de la nouvelle version</translation>
+    </message>
+    <message>
+        <source>Thanks for updating</source>
+        <translation>Remerciements pour la mise à jour</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>La version de ce programme</translation>
+    </message>
+    <message>
+        <source>Heading of the update notes</source>
+        <translation>Titre des notes de mise à jour</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>A line below the version</source>
+        <translation>Une ligne sous la version</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Bandeau</translation>
+    </message>
+    <message>
+        <source>The white banner behind the thanks</source>
+        <translation>Le bandeau blanc derrière les remerciements</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updates:</source>
+        <translation>Nouveautés :</translation>
+    </message>
+    <message>
+        <source>Thankyou for updating Valtrio Software this gives you the most reliable version of our software.</source>
+        <translation>Merci de mettre à jour Valtrio Software : vous avez ainsi la version la plus fiable de notre logiciel.</translation>
+    </message>
+</context>
+</TS>
