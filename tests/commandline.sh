@@ -197,8 +197,8 @@ while IFS='|' read -r name usage options description option unknown unexpected n
     run -- --version
     [[ "$out" == "qel-hs $version" ]] || check_failed "did not print the version alone"
 done <<'EOF_CASES'
-de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.
-fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.
+de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt, und WAYLAND_DISPLAY ist nicht gesetzt.
+fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY n'est pas défini et WAYLAND_DISPLAY n'est pas défini.
 EOF_CASES
 
 if ((failures > 0)); then

@@ -106,28 +106,28 @@
 <context>
     <name>DisplayCheck</name>
     <message>
-        <source>No display to open: DISPLAY is not set, and the Wayland display %1 cannot be opened.</source>
-        <translation>Keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt, und die Wayland-Anzeige %1 lässt sich nicht öffnen.</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>No display to open: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Keine Anzeige zu öffnen: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.</translation>
+        <source>the display %1 cannot be opened</source>
+        <translation>die Anzeige %1 lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>No display to open: DISPLAY is not set.</source>
-        <translation>Keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt.</translation>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>Cannot open the display %1, nor the Wayland display %2.</source>
-        <translation>Die Anzeige %1 lässt sich nicht öffnen, die Wayland-Anzeige %2 ebenso wenig.</translation>
+        <source>the Wayland display %1 cannot be opened</source>
+        <translation>die Wayland-Anzeige %1 lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>Cannot open the display %1.</source>
-        <translation>Die Anzeige %1 lässt sich nicht öffnen.</translation>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
     </message>
     <message>
-        <source>Cannot open the Wayland display %1.</source>
-        <translation>Die Wayland-Anzeige %1 lässt sich nicht öffnen.</translation>
+        <source>No display to open: %1.</source>
+        <translation>Keine Anzeige zu öffnen: %1.</translation>
     </message>
 </context>
 <context>

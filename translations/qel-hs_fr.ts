@@ -106,28 +106,28 @@
 <context>
     <name>DisplayCheck</name>
     <message>
-        <source>No display to open: DISPLAY is not set, and the Wayland display %1 cannot be opened.</source>
-        <translation>Aucun affichage à ouvrir : DISPLAY n&apos;est pas défini et l&apos;affichage Wayland %1 ne peut pas être ouvert.</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
-        <source>No display to open: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Aucun affichage à ouvrir : DISPLAY et WAYLAND_DISPLAY ne sont pas définis.</translation>
+        <source>the display %1 cannot be opened</source>
+        <translation>l&apos;affichage %1 ne peut pas être ouvert</translation>
     </message>
     <message>
-        <source>No display to open: DISPLAY is not set.</source>
-        <translation>Aucun affichage à ouvrir : DISPLAY n&apos;est pas défini.</translation>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
-        <source>Cannot open the display %1, nor the Wayland display %2.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;affichage %1, ni l&apos;affichage Wayland %2.</translation>
+        <source>the Wayland display %1 cannot be opened</source>
+        <translation>l&apos;affichage Wayland %1 ne peut pas être ouvert</translation>
     </message>
     <message>
-        <source>Cannot open the display %1.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;affichage %1.</translation>
+        <source>%1, and %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>Cannot open the Wayland display %1.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;affichage Wayland %1.</translation>
+        <source>No display to open: %1.</source>
+        <translation>Aucun affichage à ouvrir : %1.</translation>
     </message>
 </context>
 <context>
