@@ -8,6 +8,7 @@
 
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
+#include "enginewait.h"
 #include "desktop/webenginepluginloader.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"

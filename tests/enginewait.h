@@ -9,6 +9,16 @@
 #include <QString>
 #include <QTest>
 
+// After a QTRY_* wait has run out, Qt's macro waits twice as long again only
+// to say in its failure how long the wait would have needed. For the engine
+// tests a wait that ran out has failed: they fail at once, and a test program
+// with a fault fails in the time its waits allow, not in three times that.
+// (QTRY_TIMEOUT_DEBUG_IMPL is the last step of QTRY_IMPL in Qt 6.4 and 6.8.)
+#ifdef QTRY_TIMEOUT_DEBUG_IMPL
+#undef QTRY_TIMEOUT_DEBUG_IMPL
+#define QTRY_TIMEOUT_DEBUG_IMPL(expr, timeoutValue, step)
+#endif
+
 namespace EngineTest {
 
 // Long enough for the sample site's page and a renderer that starts on a busy
