@@ -6,9 +6,9 @@
 // program runs with a home folder of its own, made for this test.
 
 #include "config/serveraddress.h"
-#include "startup/processsetup.h"
 #include "enginefixture.h"
 #include "safefilenamecases.h"
+#include "startup/processsetup.h"
 #include "widgets/webviewhost.h"
 
 #include <QAction>
@@ -50,7 +50,8 @@ QString downloadFolder()
 QString siteAddress(const QString &path, const QString &query = QString())
 {
     return QStringLiteral("http://%1:81%2%3")
-        .arg(BuildConfig::serverHost(), path, query.isEmpty() ? QString() : QLatin1Char('?') + query);
+        .arg(BuildConfig::serverHost(), path,
+             query.isEmpty() ? QString() : QLatin1Char('?') + query);
 }
 
 // Partial files as a killed run would have left them, and two that are not
@@ -128,7 +129,10 @@ private Q_SLOTS:
     void shouldOfferAPlainNameInTheDownloadFolder();
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
-    void shouldOfferADownloadTheUserClicked();
+    void shouldOfferADownloadTheUserAskedFor_data();
+    void shouldOfferADownloadTheUserAskedFor();
+    void shouldSaveTheUpdateThatTheServerSendsFromElsewhere();
+    void shouldRefuseTheLandingPageDownloadingTheAddressSentTo();
     void shouldRefuseTheUpdateNotesDownloadingThemselves();
     void shouldCountAClickOnlyInTheViewThatGotIt();
     void shouldSaveUnderALongName();
@@ -255,7 +259,6 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself_data()
     for (const char *how : {"clicks", "location", "refresh", "blob", "data", "self"})
         QTest::newRow(how) << siteAddress(SampleSite::unaskedDownloadPath(),
                                           QStringLiteral("how=") + QLatin1String(how));
-    QTest::newRow("redirect") << siteAddress(SampleSite::redirectToDownloadPath());
 }
 
 void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
@@ -289,17 +292,91 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
     QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
 }
 
-void TestDownloads::shouldOfferADownloadTheUserClicked()
+void TestDownloads::shouldOfferADownloadTheUserAskedFor_data()
 {
+    QTest::addColumn<QString>("address");
+    // Whether the user clicks the page's link to the download, which fills
+    // the page; otherwise the program sends the view to the address.
+    QTest::addColumn<bool>("click");
+
+    QTest::newRow("a click on a link")
+        << siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")) << true;
+    QTest::newRow("a click on a link that redirects")
+        << siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=redirected")) << true;
+    QTest::newRow("sent to an address that redirects")
+        << siteAddress(SampleSite::redirectToDownloadPath()) << false;
+}
+
+void TestDownloads::shouldOfferADownloadTheUserAskedFor()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, click);
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
-    m_host->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Unasked download"), 30000);
-    clickTarget(view);
+    m_host->navigate(address);
+    if (click) {
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Unasked download"), 30000);
+        clickTarget(view);
+    }
 
     QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
                               QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);
     QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
+{
+    // As a maker's server commonly does: the Update address answers with a
+    // redirect to the file on another host.
+    const QString mirror =
+        QStringLiteral("http://files.mirror.example:81") + SampleSite::downloadPath();
+    m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), mirror);
+    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = destination;
+
+    pressUpdate();
+    m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), QString());
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(),
+                              QStringLiteral("Saved %1").arg(downloadName), 60000);
+    QVERIFY(pageRequests().contains(mirror));
+    QFile saved(destination);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == SampleSite::downloadBytes());
+    QVERIFY(!engineViewIn(m_updateWindow->window(), "wb")
+                 ->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldRefuseTheLandingPageDownloadingTheAddressSentTo()
+{
+    // The server redirects a lookup to a page that, left alone, later
+    // downloads the lookup's own address.
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    const QString lookup =
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
+    m_site.setRedirect(lookup, ServerAddress::site(BuildConfig::serverHost()) + QLatin1Char('/'));
+    m_host->navigate(lookup);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Temrick's page"), 30000);
+    m_site.setRedirect(lookup, QString());
+    QSignalSpy offered(view->page()->profile(), &QWebEngineProfile::downloadRequested);
+
+    evaluate(view->page(), QStringLiteral("const a = document.createElement('a');"
+                                          "a.href = '%1'; a.download = 'scores.htm';"
+                                          "document.body.appendChild(a); a.click();")
+                               .arg(lookup));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!offered.isEmpty(), 30000);
+    QCOMPARE(offered.first().first().value<QWebEngineDownloadRequest *>()->url(), QUrl(lookup));
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
+            notice->isVisible(),
+        10000);
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
 }
 
 void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()

@@ -1,10 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "pagerequests.h"
 
+namespace {
+
+DownloadOrigins::Fetcher fetcherOf(const QWebEngineUrlRequestInfo &info)
+{
+    if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+        return DownloadOrigins::Fetcher::Resource;
+    // The engine names no initiator for a navigation that the program
+    // started with load(), a typed one, and keeps both for the server's
+    // redirects of it. A navigation or a download that a page starts is never
+    // typed, and names the page.
+    const bool byProgram = info.initiator().isEmpty() &&
+                           info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeTyped;
+    return byProgram ? DownloadOrigins::Fetcher::Program : DownloadOrigins::Fetcher::Page;
+}
+
+} // namespace
+
 void PageRequests::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    // A download is fetched as a page is, in the main frame; what a page
-    // fetches to show itself is left out.
-    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-        Q_EMIT fetched(info.requestUrl());
+    Q_EMIT fetched(info.requestUrl(), fetcherOf(info));
 }
