@@ -318,10 +318,10 @@ protected:
             return QStringLiteral("the engine asked about no download");
         return QStringLiteral("the engine asked about %1 %2 ms ago; %3 save dialog, %4 download "
                               "window")
-            .arg(m_download ? m_download->url().toString() : QStringLiteral("a download"))
-            .arg(m_downloadRequested.elapsed())
-            .arg(m_saveDialog.suggested.size())
-            .arg(EngineTest::downloadWindows().size());
+            .arg(m_download ? m_download->url().toString() : QStringLiteral("a download"),
+                 QString::number(m_downloadRequested.elapsed()),
+                 QString::number(m_saveDialog.suggested.size()),
+                 QString::number(EngineTest::downloadWindows().size()));
     }
 
     // Waits for the save dialog to have been asked with these suggestions,
