@@ -8,8 +8,8 @@
 
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
-#include "enginewait.h"
 #include "desktop/webenginepluginloader.h"
+#include "enginewait.h"
 #include "fakes/fakeplatform.h"
 #include "lookup_window/frmqelhs.h"
 #include "samplesite.h"
@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -54,7 +56,39 @@
         QCOMPARE((actual), wanted_);                                                               \
     } while (false)
 
+// Waits, with events running, until condition holds; fails the test with
+// message when it has not come true within timeoutMs. (Qt's QTRY_ macros go
+// on waiting twice as long again before they fail, to tell how long would
+// have done.)
+#define QELHS_WAIT(condition, timeoutMs, message)                                                  \
+    QELHS_WAIT_UNLESS(condition, false, timeoutMs, message)
+
+// The same, failing at once when settled holds: the program has come to
+// rest otherwise, and the condition can no longer come true.
+#define QELHS_WAIT_UNLESS(condition, settled, timeoutMs, message)                                  \
+    do {                                                                                           \
+        QElapsedTimer qelhs_waited;                                                                \
+        qelhs_waited.start();                                                                      \
+        /* qWait() keeps the events coming for its whole time, which the */                        \
+        /* engine's own work runs on; QTest::qWaitFor() sleeps between them. */                    \
+        while (!(condition) && !(settled) && !qelhs_waited.hasExpired(timeoutMs))                  \
+            QTest::qWait(50);                                                                      \
+        if (!(condition))                                                                          \
+            QFAIL(qPrintable(                                                                      \
+                QStringLiteral("Gave up after %1 ms waiting for ").arg(qelhs_waited.elapsed()) +   \
+                (message)));                                                                       \
+    } while (false)
+
 namespace EngineTest {
+
+// How long one step of the program's may take on a busy machine: a page
+// coming in, the engine starting a download.
+constexpr int stepMs = 30000;
+// How long a download may stand still before a wait for its end gives up.
+constexpr int stallMs = 15000;
+// How long the program has to answer the engine's download request, with a
+// save dialog, a download window or a line in the view.
+constexpr int answerMs = 3000;
 
 // Runs script in page and waits for its result; an invalid value when none
 // came in time.
@@ -62,7 +96,12 @@ inline QVariant evaluate(QWebEnginePage *page, const QString &script)
 {
     auto result = std::make_shared<std::optional<QVariant>>();
     page->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, 10000))
+    QElapsedTimer waited;
+    waited.start();
+    // qWait() keeps the events coming that the engine's work runs on.
+    while (!result->has_value() && !waited.hasExpired(10000))
+        QTest::qWait(20);
+    if (!result->has_value())
         return QVariant();
     return **result;
 }
@@ -119,6 +158,14 @@ inline QString downloadStatusIn(QWidget *downloadWindow)
     return status ? status->text() : QString();
 }
 
+// The line at the top of view that says a download was refused, while it
+// shows; empty otherwise.
+inline QString refusalIn(QWidget *view)
+{
+    auto *notice = view ? view->findChild<QLabel *>(QStringLiteral("refusedDownload")) : nullptr;
+    return notice && notice->isVisible() ? notice->text() : QString();
+}
+
 inline QWebEngineView *engineViewIn(QWidget *window, const char *host)
 {
     auto *place = window->findChild<WebViewHost *>(QLatin1String(host));
@@ -136,12 +183,16 @@ inline QStringList entriesIn(const QString &folder)
 // with the id "target", as a user's click lands.
 inline void clickTarget(QWebEngineView *view)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(
-        evaluate(view->page(),
-                 QStringLiteral("document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id"))
-            .toString(),
-        QStringLiteral("target"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 30000);
+    const auto middle = [view] {
+        return evaluate(view->page(), QStringLiteral("document.elementFromPoint(innerWidth / 2, "
+                                                     "innerHeight / 2)?.id"))
+            .toString();
+    };
+    QELHS_WAIT(middle() == QLatin1String("target"), EngineTest::stepMs,
+               QStringLiteral("the link to fill the page at %1; in the middle is \"%2\"")
+                   .arg(view->url().toString(), middle()));
+    QELHS_WAIT(view->focusProxy(), EngineTest::stepMs,
+               QStringLiteral("the view's page to take input"));
     QWidget *input = view->focusProxy();
     QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
 }
@@ -195,12 +246,12 @@ protected:
         m_browser.started.clear();
         m_saveDialog.suggested.clear();
         m_saveDialog.answer.clear();
+        m_downloadRequested.invalidate();
         m_updateWindow = std::make_unique<UpdateWindowInstance>(platform());
     }
 
     void endTest()
     {
-        QObject::disconnect(m_downloadProbe);
         // A download a failed test left running does not reach into the next.
         if (m_download && !m_download->isFinished())
             m_download->cancel();
@@ -238,7 +289,110 @@ protected:
         m_host->show();
         if (!QTest::qWaitForWindowExposed(m_host.get()))
             return nullptr;
-        return m_host->findChild<QWebEngineView *>();
+        auto *view = m_host->findChild<QWebEngineView *>();
+        if (view)
+            probeDownloads(view->page()->profile());
+        return view;
+    }
+
+    // Sees every download request the engine makes, after the program has
+    // handled it: the program's own handler was connected first.
+    void probeDownloads(QWebEngineProfile *profile)
+    {
+        if (m_downloadProbe)
+            return;
+        m_downloadProbe =
+            QObject::connect(profile, &QWebEngineProfile::downloadRequested, &m_probeContext,
+                             [this](QWebEngineDownloadRequest *download) {
+                                 m_download = download;
+                                 m_downloadRequested.start();
+                             });
+    }
+
+    // What the engine asks after this comes of what the test does next.
+    void forgetDownloadsSeen()
+    {
+        m_download.clear();
+        m_downloadRequested.invalidate();
+    }
+
+    // Whether the program has had its time to answer the engine's last
+    // download request, and the request has not been taken over by a
+    // download since: nothing more is coming of it.
+    bool downloadAnswered() const
+    {
+        return m_downloadRequested.isValid() &&
+               m_downloadRequested.hasExpired(EngineTest::answerMs) &&
+               (!m_download ||
+                m_download->state() != QWebEngineDownloadRequest::DownloadInProgress);
+    }
+
+    // What the engine and the program made of the last download request.
+    QString downloadSeen() const
+    {
+        if (!m_downloadRequested.isValid())
+            return QStringLiteral("the engine asked about no download");
+        return QStringLiteral("the engine asked about %1 %2 ms ago; %3 save dialog, %4 download "
+                              "window")
+            .arg(m_download ? m_download->url().toString() : QStringLiteral("a download"),
+                 QString::number(m_downloadRequested.elapsed()),
+                 QString::number(m_saveDialog.suggested.size()),
+                 QString::number(EngineTest::downloadWindows().size()));
+    }
+
+    // Waits for the save dialog to have been asked with these suggestions,
+    // failing once the program has had its time to answer the engine's
+    // request otherwise. (A line in view that says a download was refused
+    // may be for another one: a page that has gone may still have one on
+    // its way, told in the view that loaded last.)
+    void waitForSaveDialog(QWidget *view, const QStringList &suggested)
+    {
+        QELHS_WAIT_UNLESS(m_saveDialog.suggested.size() >= suggested.size(), downloadAnswered(),
+                          EngineTest::stepMs,
+                          QStringLiteral("the save dialog offering %1; %2; the view says \"%3\"")
+                              .arg(suggested.join(QStringLiteral(", ")), downloadSeen(),
+                                   EngineTest::refusalIn(view)));
+        QCOMPARE(m_saveDialog.suggested, suggested);
+    }
+
+    // Waits for the download window to come after the user chose a place.
+    void waitForDownloadWindow(QWidget *view)
+    {
+        QELHS_WAIT_UNLESS(EngineTest::downloadWindows().size() == 1, downloadAnswered(),
+                          EngineTest::stepMs,
+                          QStringLiteral("one download window; %1; the view says \"%2\"")
+                              .arg(downloadSeen(), EngineTest::refusalIn(view)));
+    }
+
+    // Waits for the download in window to end, and checks that its window
+    // says title; gives up when the transfer stands still.
+    static void waitForDownloadEnd(QWidget *window, const QString &title)
+    {
+        QVERIFY(window);
+        auto *progress = window->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+        QVERIFY(progress);
+        const auto running = [window] {
+            return window->windowTitle().startsWith(QLatin1String("Downloading"));
+        };
+        int reached = progress->value();
+        QElapsedTimer still;
+        still.start();
+        while (running() && !still.hasExpired(EngineTest::stallMs)) {
+            QTest::qWait(20);
+            if (progress->value() != reached) {
+                reached = progress->value();
+                still.restart();
+            }
+        }
+        QVERIFY2(!running(), qPrintable(QStringLiteral("The download stood still at %1 % for %2 ms "
+                                                       "while waiting for \"%3\": %4")
+                                            .arg(reached)
+                                            .arg(EngineTest::stallMs)
+                                            .arg(title, EngineTest::downloadStatusIn(window))));
+        QVERIFY2(window->windowTitle() == title,
+                 qPrintable(
+                     QStringLiteral("The download ended as \"%1\", not \"%2\": %3")
+                         .arg(window->windowTitle(), title, EngineTest::downloadStatusIn(window))));
     }
 
     // Opens the lookup window as the program does and waits for both views
@@ -253,9 +407,11 @@ protected:
         // Under way by now, and not yet reported.
         QSignalSpy leftLoaded(m_left.data(), &QWebEngineView::loadFinished);
         QSignalSpy rightLoaded(m_right.data(), &QWebEngineView::loadFinished);
+        probeDownloads(m_left->page()->profile());
         m_lookupWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_lookupWindow));
-        QTRY_VERIFY_WITH_TIMEOUT(!leftLoaded.isEmpty() && !rightLoaded.isEmpty(), 30000);
+        QELHS_WAIT(!leftLoaded.isEmpty() && !rightLoaded.isEmpty(), EngineTest::stepMs,
+                   QStringLiteral("both panels' blank pages"));
         const QUrl blank(QStringLiteral("about:blank"));
         QCOMPARE(m_left->url(), blank);
         QCOMPARE(m_right->url(), blank);
@@ -272,26 +428,32 @@ protected:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QWebEngineView *view = EngineTest::engineViewIn(window, "wb");
         QVERIFY(view);
-        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
-        // Seen after the program has handled it: the program's own handler was
-        // connected first.
-        m_downloadProbe = QObject::connect(
-            view->page()->profile(), &QWebEngineProfile::downloadRequested, &m_probeContext,
-            [this](QWebEngineDownloadRequest *download) { m_download = download; });
+        probeDownloads(view->page()->profile());
+        QELHS_WAIT(view->title() == QLatin1String("Update notes"), EngineTest::stepMs,
+                   QStringLiteral("the update notes; the view shows \"%1\" at %2")
+                       .arg(view->title(), view->url().toString()));
+        // What the engine asks from here on comes of the click.
+        forgetDownloadsSeen();
 
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
                           Qt::LeftButton);
 
         const QString address = ServerAddress::download(BuildConfig::serverHost());
-        QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(address), 30000);
+        QELHS_WAIT(pageRequests().contains(address), EngineTest::stepMs,
+                   QStringLiteral("a request for %1; the site had %2")
+                       .arg(address, pageRequests().join(QStringLiteral(", "))));
         // In the download folder, or the home folder while there is none.
         const QString downloads =
             QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
         const QString offered = QDir(QFileInfo(downloads).isDir() ? downloads : QDir::homePath())
                                     .filePath(QFileInfo(SampleSite::downloadPath()).fileName());
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{offered}, 30000);
+        waitForSaveDialog(view, QStringList{offered});
+        if (QTest::currentTestFailed())
+            return;
         if (!m_saveDialog.answer.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(EngineTest::downloadWindows().size(), 1, 30000);
+            waitForDownloadWindow(view);
+            if (QTest::currentTestFailed())
+                return;
             m_downloadWindow = EngineTest::downloadWindows().constFirst();
             QVERIFY(m_download);
         }
@@ -320,4 +482,6 @@ protected:
 private:
     QObject m_probeContext;
     QMetaObject::Connection m_downloadProbe;
+    // Since the engine's last download request; invalid before the first.
+    QElapsedTimer m_downloadRequested;
 };

@@ -22,6 +22,7 @@ class TestDownloadOrigins : public QObject
 private Q_SLOTS:
     void shouldAllowOnlyWhatTheUserAskedFor_data();
     void shouldAllowOnlyWhatTheUserAskedFor();
+    void shouldMarkTheAddressTheViewWasSentTo();
     void shouldTakeEachApprovalOnce_data();
     void shouldTakeEachApprovalOnce();
     void shouldHoldNothingAfterManyDownloads();
@@ -31,12 +32,14 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
 {
     // Steps on the view that asks for the download of "file", and then
     // whether it may have it. "send X": the program sends the view to X;
-    // "shown": a page comes in in the view at "file"; "page shown": one at
-    // another address; "input": a click or key in the
-    // view; "other input": one in another view; "fetch": the view's page
-    // fetched "file"; "other fetch": another view's did; "wait N": N ms pass;
-    // "use": an earlier download of "file" took the asking; "forget": the
-    // view went away.
+    // "redirect to X": the server's redirect leads the program's navigation
+    // on to X; "shown": a page comes in in the view at "file"; "page shown":
+    // one at another address; "input": a click or key in the view; "other
+    // input": one in another view; "fetch": the view's page fetched "file" in
+    // its main frame; "resource fetch": it did so otherwise, as a frame does;
+    // "other fetch": another view's page did; "wait N": N ms pass; "use": an
+    // earlier download of "file" took the asking; "forget": the view went
+    // away.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("allowed");
 
@@ -52,6 +55,29 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent to the file, used by its download", {"send file", "use"}, false);
     row("sent again after its download", {"send file", "use", "send file"}, true);
     row("sent to the file, then elsewhere", {"send file", "send page"}, false);
+    // The server hands the file out from elsewhere, as a mirror does.
+    row("sent elsewhere, redirected to the file", {"send page", "redirect to file"}, true);
+    row("redirected to the file long ago", {"send page", "redirect to file", "wait 600000"}, true);
+    row("redirected to the file, used by its download", {"send page", "redirect to file", "use"},
+        false);
+    row("redirected to the file, which came in as a page",
+        {"send page", "redirect to file", "shown"}, false);
+    // The page the redirects led to downloads the address the view was sent
+    // to: that sending was answered with a page.
+    row("sent to the file, redirected to a page that came in",
+        {"send file", "redirect to page", "page shown"}, false);
+    row("sent to the file, redirected to a page on its way", {"send file", "redirect to page"},
+        true);
+    row("a redirect with nothing sent", {"redirect to file"}, false);
+    row("a redirect after the sending came in as a page",
+        {"send page", "page shown", "redirect to file"}, false);
+    // What the page asks for itself is not what the view was sent to.
+    row("sent to the file, the page fetched it itself", {"send file", "fetch"}, false);
+    row("sent to the file, a frame fetched it", {"send file", "resource fetch"}, false);
+    row("sent to the file, another view's page fetched it", {"send file", "other fetch"}, true);
+    row("a click, then the program's navigation to the file",
+        {"input", "send page", "redirect to file", "shown"}, false);
+    row("a click, then a frame's fetch", {"input", "resource fetch"}, false);
     row("a click, then its fetch", {"input", "fetch"}, true);
     row("a click, the file not fetched", {"input"}, false);
     row("a click, the file fetched by another view", {"input", "other fetch"}, false);
@@ -63,7 +89,10 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("a click after one used, not fetched anew", {"input", "fetch", "use", "input"}, false);
     row("a page shown after a click", {"input", "fetch", "shown"}, true);
     row("a view gone", {"send file", "input", "fetch", "forget"}, false);
-    row("sent and clicked: two downloads", {"send file", "input", "fetch", "use"}, true);
+    // Sent there, and the user clicked the page's link to it as well: the
+    // page's download is the click's, the sending has no more.
+    row("sent and clicked: one download", {"send file", "input", "fetch", "use"}, false);
+    row("sent and used, then clicked", {"send file", "use", "input", "fetch"}, true);
     row("sent and clicked: not three", {"send file", "input", "fetch", "use", "use"}, false);
 }
 
@@ -91,10 +120,16 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
             origins.userInput(&view);
         else if (step == QLatin1String("other input"))
             origins.userInput(&other);
+        else if (step == QLatin1String("redirect to file"))
+            origins.fetched(&view, file, DownloadOrigins::Fetcher::Program);
+        else if (step == QLatin1String("redirect to page"))
+            origins.fetched(&view, page, DownloadOrigins::Fetcher::Program);
         else if (step == QLatin1String("fetch"))
-            origins.fetched(&view, file);
+            origins.fetched(&view, file, DownloadOrigins::Fetcher::Page);
+        else if (step == QLatin1String("resource fetch"))
+            origins.fetched(&view, file, DownloadOrigins::Fetcher::Resource);
         else if (step == QLatin1String("other fetch"))
-            origins.fetched(&other, file);
+            origins.fetched(&other, file, DownloadOrigins::Fetcher::Page);
         else if (step.startsWith(QLatin1String("wait ")))
             clock.advance(step.mid(5).toLongLong());
         else if (step == QLatin1String("use"))
@@ -106,6 +141,32 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
     }
 
     QCOMPARE(origins.askingView(file) == &view, allowed);
+}
+
+void TestDownloadOrigins::shouldMarkTheAddressTheViewWasSentTo()
+{
+    // A view that a renderer crash makes load its address again does not
+    // ask again for one that turned out to be a download, wherever its
+    // redirects led.
+    FakeClock clock;
+    DownloadOrigins origins(clock);
+    QObject view;
+    const QUrl update(QStringLiteral("http://games.valtrio.example/update"));
+    const QUrl mirror(QStringLiteral("http://mirror.example/update.exe"));
+    const QUrl clicked(QStringLiteral("http://games.valtrio.example/clicked.exe"));
+
+    origins.sentTo(&view, update);
+    origins.fetched(&view, update, DownloadOrigins::Fetcher::Program);
+    origins.fetched(&view, mirror, DownloadOrigins::Fetcher::Program);
+    QCOMPARE(origins.askingView(mirror), &view);
+    QCOMPARE(origins.useAsking(&view, mirror), update);
+    QCOMPARE(origins.askingView(update), nullptr);
+
+    // A click sends the view nowhere.
+    origins.userInput(&view);
+    origins.fetched(&view, clicked, DownloadOrigins::Fetcher::Page);
+    QCOMPARE(origins.askingView(clicked), &view);
+    QCOMPARE(origins.useAsking(&view, clicked), QUrl());
 }
 
 void TestDownloadOrigins::shouldTakeEachApprovalOnce_data()
@@ -170,13 +231,19 @@ void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
             origins.sentTo(asking, file);
         else
             origins.userInput(asking);
-        // A page fetches many more addresses than it downloads.
+        // A page fetches many more addresses than it downloads; a sending
+        // may be redirected many times.
+        const auto by = asking == view.get() ? DownloadOrigins::Fetcher::Program
+                                             : DownloadOrigins::Fetcher::Page;
         for (int fetch = 0; fetch < 20; ++fetch)
-            origins.fetched(asking,
-                            fetch == 19 ? file : QUrl(QStringLiteral("http://x/%1").arg(fetch)));
+            origins.fetched(
+                asking, fetch == 19 ? file : QUrl(QStringLiteral("http://x/%1").arg(fetch)), by);
+        origins.fetched(asking, QUrl(QStringLiteral("http://x/frame")),
+                        DownloadOrigins::Fetcher::Resource);
         origins.loadStarted(asking);
         QCOMPARE(origins.askingView(file), asking);
-        QCOMPARE(origins.fetchedBy(file), asking);
+        if (by == DownloadOrigins::Fetcher::Page)
+            QCOMPARE(origins.fetchedBy(file), asking);
         origins.useAsking(asking, file);
         DownloadApprovals::Approval approval;
         approval.url = file;

@@ -6,9 +6,9 @@
 // program runs with a home folder of its own, made for this test.
 
 #include "config/serveraddress.h"
-#include "startup/processsetup.h"
 #include "enginefixture.h"
 #include "safefilenamecases.h"
+#include "startup/processsetup.h"
 #include "widgets/webviewhost.h"
 
 #include <QAction>
@@ -50,7 +50,8 @@ QString downloadFolder()
 QString siteAddress(const QString &path, const QString &query = QString())
 {
     return QStringLiteral("http://%1:81%2%3")
-        .arg(BuildConfig::serverHost(), path, query.isEmpty() ? QString() : QLatin1Char('?') + query);
+        .arg(BuildConfig::serverHost(), path,
+             query.isEmpty() ? QString() : QLatin1Char('?') + query);
 }
 
 // Partial files as a killed run would have left them, and two that are not
@@ -128,7 +129,10 @@ private Q_SLOTS:
     void shouldOfferAPlainNameInTheDownloadFolder();
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
-    void shouldOfferADownloadTheUserClicked();
+    void shouldOfferADownloadTheUserAskedFor_data();
+    void shouldOfferADownloadTheUserAskedFor();
+    void shouldSaveTheUpdateThatTheServerSendsFromElsewhere();
+    void shouldRefuseTheLandingPageDownloadingTheAddressSentTo();
     void shouldRefuseTheUpdateNotesDownloadingThemselves();
     void shouldCountAClickOnlyInTheViewThatGotIt();
     void shouldSaveUnderALongName();
@@ -146,6 +150,17 @@ private Q_SLOTS:
 private:
     // Saves the update to destination, slowly, and waits until it is under way.
     void startSlowDownload(const QString &destination);
+    // Waits for view to show the page titled title.
+    static void waitForPage(QWebEngineView *view, const QString &title);
+    // Waits for view to say that a download was refused, failing at once
+    // when the program asks where to save it instead.
+    void waitForRefusal(QWidget *view);
+    // Waits for the download folder to hold what it held before the test.
+    void waitForFolderAsBefore(int timeoutMs);
+    // Waits for the download in window to have got somewhere.
+    static void waitForProgress(QWidget *window);
+    // Waits for the engine to have let go of the update's download.
+    void waitForCancelledDownload();
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
 
     QStringList m_entriesBefore;
@@ -193,6 +208,37 @@ void TestDownloads::cleanup()
     }
 }
 
+void TestDownloads::waitForPage(QWebEngineView *view, const QString &title)
+{
+    QELHS_WAIT(view->title() == title, stepMs,
+               QStringLiteral("the page \"%1\"; the view shows \"%2\" at %3")
+                   .arg(title, view->title(), view->url().toString()));
+}
+
+void TestDownloads::waitForRefusal(QWidget *view)
+{
+    QELHS_WAIT_UNLESS(!refusalIn(view).isEmpty(),
+                      !m_saveDialog.suggested.isEmpty() || !downloadWindows().isEmpty(), stepMs,
+                      QStringLiteral("the view to say that a download was refused; ") +
+                          downloadSeen());
+}
+
+void TestDownloads::waitForFolderAsBefore(int timeoutMs)
+{
+    QELHS_WAIT(downloadFolderEntries() == m_entriesBefore, timeoutMs,
+               QStringLiteral("the download folder to hold only [%1]; it holds [%2]")
+                   .arg(m_entriesBefore.join(QStringLiteral(", ")),
+                        downloadFolderEntries().join(QStringLiteral(", "))));
+}
+
+void TestDownloads::waitForCancelledDownload()
+{
+    QVERIFY(m_download);
+    QELHS_WAIT(m_download->state() == QWebEngineDownloadRequest::DownloadCancelled, stepMs,
+               QStringLiteral("the engine to cancel the download; it is in state %1")
+                   .arg(int(m_download->state())));
+}
+
 void TestDownloads::shouldRemoveOnlyItsOwnLeftOverPartialFiles()
 {
     // The engine was brought up in initTestCase().
@@ -235,13 +281,16 @@ void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder()
 
     m_host->navigate(address);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    QELHS_WAIT_UNLESS(m_saveDialog.suggested.size() == 1, downloadAnswered(), stepMs,
+                      QStringLiteral("the save dialog; ") + downloadSeen());
     const QFileInfo offered(m_saveDialog.suggested.constFirst());
     QCOMPARE(offered.absolutePath(), downloadFolder());
     QVERIFY2(isPlainName(offered.fileName()), qPrintable(offered.fileName()));
     QVERIFY2(offered.fileName().endsWith(extension), qPrintable(offered.fileName()));
     // Cancelled: nothing was written, in the download folder or elsewhere.
-    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
+    waitForFolderAsBefore(5000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".bashrc"))));
     QVERIFY(!QFileInfo::exists(QDir(homeFolder->path()).filePath(QStringLiteral(".config"))));
     QVERIFY(downloadWindows().isEmpty());
@@ -255,7 +304,6 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself_data()
     for (const char *how : {"clicks", "location", "refresh", "blob", "data", "self"})
         QTest::newRow(how) << siteAddress(SampleSite::unaskedDownloadPath(),
                                           QStringLiteral("how=") + QLatin1String(how));
-    QTest::newRow("redirect") << siteAddress(SampleSite::redirectToDownloadPath());
 }
 
 void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
@@ -267,12 +315,12 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
 
     m_host->navigate(address);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!offered.isEmpty(), 30000);
-    auto *notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
-            notice->isVisible(),
-        10000);
+    QELHS_WAIT(!offered.isEmpty(), stepMs,
+               QStringLiteral("the engine to ask about a download; the view shows \"%1\"")
+                   .arg(view->title()));
+    waitForRefusal(view);
+    if (QTest::currentTestFailed())
+        return;
     // A round trip through the page, so that whatever else it set off has
     // come in: no dialog, no window, one line in the view.
     evaluate(view->page(), QStringLiteral("document.title"));
@@ -283,23 +331,107 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
     for (const QVariant &request : offered.first()) {
         auto *download = request.value<QWebEngineDownloadRequest *>();
         QVERIFY(download);
-        QTRY_COMPARE_WITH_TIMEOUT(download->state(), QWebEngineDownloadRequest::DownloadCancelled,
-                                  10000);
+        QELHS_WAIT(download->state() == QWebEngineDownloadRequest::DownloadCancelled, 10000,
+                   QStringLiteral("the refused download to be cancelled; it is in state %1")
+                       .arg(int(download->state())));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
+    waitForFolderAsBefore(5000);
 }
 
-void TestDownloads::shouldOfferADownloadTheUserClicked()
+void TestDownloads::shouldOfferADownloadTheUserAskedFor_data()
 {
+    QTest::addColumn<QString>("address");
+    // Whether the user clicks the page's link to the download, which fills
+    // the page; otherwise the program sends the view to the address.
+    QTest::addColumn<bool>("click");
+
+    QTest::newRow("a click on a link")
+        << siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")) << true;
+    QTest::newRow("a click on a link that redirects")
+        << siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=redirected")) << true;
+    QTest::newRow("sent to an address that redirects")
+        << siteAddress(SampleSite::redirectToDownloadPath()) << false;
+}
+
+void TestDownloads::shouldOfferADownloadTheUserAskedFor()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, click);
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
-    m_host->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=link")));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Unasked download"), 30000);
-    clickTarget(view);
+    m_host->navigate(address);
+    if (click) {
+        waitForPage(view, QStringLiteral("Unasked download"));
+        if (QTest::currentTestFailed())
+            return;
+        clickTarget(view);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested,
-                              QStringList{QDir(downloadFolder()).filePath(downloadName)}, 30000);
+    waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
+{
+    // As a maker's server commonly does: the Update address answers with a
+    // redirect to the file on another host.
+    const QString mirror =
+        QStringLiteral("http://files.mirror.example:81") + SampleSite::downloadPath();
+    m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), mirror);
+    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = destination;
+
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), QString());
+    if (QTest::currentTestFailed())
+        return;
+
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Saved %1").arg(downloadName));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pageRequests().contains(mirror));
+    QFile saved(destination);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == SampleSite::downloadBytes());
+    QVERIFY(!engineViewIn(m_updateWindow->window(), "wb")
+                 ->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+}
+
+void TestDownloads::shouldRefuseTheLandingPageDownloadingTheAddressSentTo()
+{
+    // The server redirects a lookup to a page that, left alone, later
+    // downloads the lookup's own address.
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    const QString lookup =
+        ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
+    m_site.setRedirect(lookup, ServerAddress::site(BuildConfig::serverHost()) + QLatin1Char('/'));
+    m_host->navigate(lookup);
+    waitForPage(view, QStringLiteral("Temrick's page"));
+    if (QTest::currentTestFailed())
+        return;
+    m_site.setRedirect(lookup, QString());
+    QSignalSpy offered(view->page()->profile(), &QWebEngineProfile::downloadRequested);
+
+    evaluate(view->page(), QStringLiteral("const a = document.createElement('a');"
+                                          "a.href = '%1'; a.download = 'scores.htm';"
+                                          "document.body.appendChild(a); a.click();")
+                               .arg(lookup));
+
+    QELHS_WAIT(!offered.isEmpty(), stepMs,
+               QStringLiteral("the engine to ask about the page's download"));
+    QCOMPARE(offered.first().first().value<QWebEngineDownloadRequest *>()->url(), QUrl(lookup));
+    waitForRefusal(view);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
 }
 
 void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()
@@ -309,16 +441,16 @@ void TestDownloads::shouldRefuseTheUpdateNotesDownloadingThemselves()
     QWebEngineView *view = engineViewIn(m_updateWindow->window(), "wb");
     QVERIFY(view);
 
-    QLabel *notice = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
-            notice->isVisible(),
-        30000);
+    waitForRefusal(view);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(view->title(), QStringLiteral("Update notes"));
     QVERIFY(m_saveDialog.suggested.isEmpty());
     m_site.setDownloadingItself(SampleSite::updateNotesPath(), false);
     // The Update button's download is still the user's.
     pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_saveDialog.suggested.size(), 1);
 }
 
@@ -331,14 +463,13 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
         ->navigate(siteAddress(SampleSite::unaskedDownloadPath(), QStringLiteral("how=repeat")));
     m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
         ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Grimbold"), 30000);
-    QLabel *notice = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (notice = m_right->findChild<QLabel *>(QStringLiteral("refusedDownload"))) &&
-            notice->isVisible(),
-        30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+    waitForPage(m_left, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
+    waitForRefusal(m_right);
+    if (QTest::currentTestFailed())
+        return;
+    QELHS_WAIT(m_left->focusProxy(), stepMs, QStringLiteral("the left panel's page to take input"));
 
     // The compare panel's page goes on clicking its link while the user
     // clicks into the left panel's page, and types there.
@@ -348,7 +479,11 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
         QWidget *input = m_left->focusProxy();
         QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
         QTest::keyClick(input, Qt::Key_Down);
-        QTRY_VERIFY_WITH_TIMEOUT(clicks() >= before + 3, 10000);
+        QELHS_WAIT(clicks() >= before + 3, 10000,
+                   QStringLiteral("the compare panel's page to click on, from %1 clicks; it "
+                                  "has %2")
+                       .arg(before)
+                       .arg(clicks()));
     }
 
     QVERIFY(m_saveDialog.suggested.isEmpty());
@@ -371,19 +506,26 @@ void TestDownloads::shouldSaveUnderALongName()
     m_host->navigate(
         siteAddress(SampleSite::namedDownloadPath(), query.toString(QUrl::FullyEncoded)));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested, QStringList{destination}, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+    waitForSaveDialog(view, QStringList{destination});
+    if (QTest::currentTestFailed())
+        return;
+    waitForDownloadWindow(view);
+    if (QTest::currentTestFailed())
+        return;
     QWidget *window = downloadWindows().constFirst();
-    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Saved %1").arg(name), 60000);
+    waitForDownloadEnd(window, QStringLiteral("Saved %1").arg(name));
+    if (QTest::currentTestFailed())
+        return;
     QFile saved(destination);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll() == SampleSite::downloadBytes());
     // The window fits on the screen; the name shows shortened in its middle
     // and whole in the tooltip, and the whole message shows.
     // Its frame comes when the window has been placed.
-    QTRY_VERIFY2_WITH_TIMEOUT(window->frameGeometry().width() <=
-                                  window->screen()->availableGeometry().width(),
-                              qPrintable(QString::number(window->frameGeometry().width())), 10000);
+    QELHS_WAIT(window->frameGeometry().width() <= window->screen()->availableGeometry().width(),
+               10000,
+               QStringLiteral("the window to fit on the screen; its frame is %1 wide")
+                   .arg(window->frameGeometry().width()));
     auto *file = window->findChild<QLabel *>(QStringLiteral("downloadFile"));
     QVERIFY(file);
     QCOMPARE(file->toolTip(), QDir::toNativeSeparators(destination));
@@ -392,7 +534,10 @@ void TestDownloads::shouldSaveUnderALongName()
     auto *status = window->findChild<QLabel *>(QStringLiteral("downloadStatus"));
     QCOMPARE(status->text(),
              QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(destination)));
-    QTRY_VERIFY_WITH_TIMEOUT(status->height() >= status->heightForWidth(status->width()), 10000);
+    QELHS_WAIT(status->height() >= status->heightForWidth(status->width()), 10000,
+               QStringLiteral("the whole message to show: %1 high, %2 needed")
+                   .arg(status->height())
+                   .arg(status->heightForWidth(status->width())));
     QVERIFY(status->geometry().right() < window->width());
     QVERIFY(status->geometry().bottom() < window->height());
 }
@@ -410,20 +555,26 @@ void TestDownloads::shouldLetGoOfEveryDownloadThatEnded()
         m_site.setCutOff(SampleSite::downloadPath(), i % 3 == 1 ? 100000 : -1);
         m_site.setThrottle(i % 3 == 2 ? 16 * 1024 : 0, i % 3 == 2 ? 40 : 0);
         m_saveDialog.suggested.clear();
+        forgetDownloadsSeen();
         m_host->navigate(siteAddress(SampleSite::downloadPath()));
-        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
+        waitForDownloadWindow(view);
+        if (QTest::currentTestFailed())
+            return;
         QWidget *window = downloadWindows().constFirst();
         QCOMPARE(profile->findChildren<QObject *>(QStringLiteral("downloadJob")).size(), 1);
         if (i % 3 == 2)
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
                               Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->windowTitle().startsWith(QLatin1String("Downloading")),
-                                 60000);
+        waitForDownloadEnd(window, i % 3 == 0   ? QStringLiteral("Saved %1").arg(downloadName)
+                                   : i % 3 == 1 ? QStringLiteral("Failed %1").arg(downloadName)
+                                                : QStringLiteral("Cancelled %1").arg(downloadName));
+        if (QTest::currentTestFailed())
+            return;
         QPointer<QWidget> closing = window;
         QVERIFY(window->close());
-        QTRY_VERIFY_WITH_TIMEOUT(!closing, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            profile->findChildren<QObject *>(QStringLiteral("downloadJob")).isEmpty(), 10000);
+        QELHS_WAIT(!closing, 10000, QStringLiteral("the closed download window to go"));
+        QELHS_WAIT(profile->findChildren<QObject *>(QStringLiteral("downloadJob")).isEmpty(), 10000,
+                   QStringLiteral("the download's job to go with its window"));
     }
     QVERIFY(QFileInfo::exists(destination));
 }
@@ -444,10 +595,15 @@ void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
 
     QVERIFY(killRenderer(view->page()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(terminated.size(), 1, 30000);
+    QELHS_WAIT(terminated.size() == 1, stepMs, QStringLiteral("the renderer's end to be told"));
     // The notes come back, and nothing else is asked for.
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests(), (QStringList{notes, download, notes}), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    QELHS_WAIT(pageRequests().size() >= 3, stepMs,
+               QStringLiteral("the notes to be asked for again; the site had %1")
+                   .arg(pageRequests().join(QStringLiteral(", "))));
+    QCOMPARE(pageRequests(), (QStringList{notes, download, notes}));
+    waitForPage(view, QStringLiteral("Update notes"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(pageRequests(), (QStringList{notes, download, notes}));
     QCOMPARE(m_saveDialog.suggested.size(), 1);
 }
@@ -485,13 +641,17 @@ void TestDownloads::shouldTellHowTheDownloadEnded()
     auto *progress =
         m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
     if (how == QLatin1String("cancelled")) {
-        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+        waitForProgress(m_downloadWindow);
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseClick(
             m_downloadWindow->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
             Qt::LeftButton);
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(), title, 60000);
+    waitForDownloadEnd(m_downloadWindow, title);
+    if (QTest::currentTestFailed())
+        return;
     if (how == QLatin1String("saved"))
         QCOMPARE(progress->value(), 100);
     else if (how == QLatin1String("cut off"))
@@ -502,7 +662,10 @@ void TestDownloads::shouldTellHowTheDownloadEnded()
     QCOMPARE(progress->maximum(), 100);
     // The whole message shows, however many lines it takes.
     auto *status = m_downloadWindow->findChild<QLabel *>(QStringLiteral("downloadStatus"));
-    QTRY_VERIFY_WITH_TIMEOUT(status->height() >= status->heightForWidth(status->width()), 10000);
+    QELHS_WAIT(status->height() >= status->heightForWidth(status->width()), 10000,
+               QStringLiteral("the whole message to show: %1 high, %2 needed")
+                   .arg(status->height())
+                   .arg(status->heightForWidth(status->width())));
     QVERIFY(m_downloadWindow->height() >= m_downloadWindow->minimumSizeHint().height());
     QVERIFY(status->geometry().bottom() < m_downloadWindow->height());
 }
@@ -514,9 +677,16 @@ void TestDownloads::startSlowDownload(const QString &destination)
     pressUpdate();
     if (QTest::currentTestFailed())
         return;
-    auto *progress =
-        m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
-    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+    waitForProgress(m_downloadWindow);
+}
+
+void TestDownloads::waitForProgress(QWidget *window)
+{
+    auto *progress = window->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
+    QELHS_WAIT_UNLESS(progress->value() > 0,
+                      !window->windowTitle().startsWith(QLatin1String("Downloading")), stepMs,
+                      QStringLiteral("the download to get under way; its window says \"%1\": %2")
+                          .arg(window->windowTitle(), downloadStatusIn(window)));
 }
 
 void TestDownloads::shouldCancelWhenTheWindowCloses()
@@ -528,9 +698,10 @@ void TestDownloads::shouldCancelWhenTheWindowCloses()
 
     QVERIFY(m_downloadWindow->close());
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
-                              30000);
-    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 10000);
+    waitForCancelledDownload();
+    if (QTest::currentTestFailed())
+        return;
+    waitForFolderAsBefore(10000);
 }
 
 void TestDownloads::shouldNotMakeAFolderThatWentAway()
@@ -543,19 +714,19 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
 
     QVERIFY(QDir(folder).removeRecursively());
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_downloadWindow->windowTitle() !=
-                                 QStringLiteral("Downloading %1").arg(downloadName),
-                             60000);
-    QCOMPARE(m_downloadWindow->windowTitle(), QStringLiteral("Failed %1").arg(downloadName));
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(
         downloadStatus(),
         QStringLiteral("%1 could not be saved: the folder %2 no longer exists.")
             .arg(QDir::toNativeSeparators(m_saveDialog.answer), QDir::toNativeSeparators(folder)));
     // The engine lets go of the transfer; the folder stays gone.
-    QTRY_COMPARE_WITH_TIMEOUT(m_download->state(), QWebEngineDownloadRequest::DownloadCancelled,
-                              30000);
+    waitForCancelledDownload();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!QFileInfo::exists(folder));
-    QTRY_COMPARE_WITH_TIMEOUT(downloadFolderEntries(), m_entriesBefore, 5000);
+    waitForFolderAsBefore(5000);
 }
 
 void TestDownloads::shouldShowHowFarAFailedWriteGot_data()
@@ -594,8 +765,9 @@ void TestDownloads::shouldShowHowFarAFailedWriteGot()
     if (QTest::currentTestFailed())
         return;
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_downloadWindow->windowTitle(),
-                              QStringLiteral("Failed %1").arg(downloadName), 60000);
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName));
+    if (QTest::currentTestFailed())
+        return;
     auto *progress =
         m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
     const QString reason = fullDisk ? QStringLiteral("Insufficient space on the target drive")
@@ -610,7 +782,9 @@ void TestDownloads::shouldShowHowFarAFailedWriteGot()
     if (!fullDisk)
         QCOMPARE(progress->value(), 0);
     QCOMPARE(progress->maximum(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(entriesIn(folder).isEmpty(), 10000);
+    QELHS_WAIT(entriesIn(folder).isEmpty(), 10000,
+               QStringLiteral("the chosen folder to be left empty; it holds [%1]")
+                   .arg(entriesIn(folder).join(QStringLiteral(", "))));
 }
 
 void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder_data()
@@ -627,8 +801,9 @@ void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
     m_host->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")),
-                              QStringLiteral("Grimbold"), 30000);
+    waitForPage(view, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
     QDir home(homeFolder->path());
     QVERIFY(home.rename(QStringLiteral("Downloads"), QStringLiteral("Downloads.away")));
     const QString saved = home.filePath(QStringLiteral("saved.html"));
@@ -638,13 +813,17 @@ void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
     // The view's context menu holds this action.
     view->pageAction(QWebEnginePage::SavePage)->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
+    // The program asks at once, from the view's own menu.
+    QELHS_WAIT(m_saveDialog.suggested.size() == 1, 10000,
+               QStringLiteral("the save dialog for the page"));
     QCOMPARE(QFileInfo(m_saveDialog.suggested.constFirst()).absolutePath(), home.path());
     if (answered) {
-        QTRY_COMPARE_WITH_TIMEOUT(downloadWindows().size(), 1, 30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            downloadWindows().constFirst()->windowTitle() == QStringLiteral("Saved saved.html"),
-            qPrintable(downloadStatusIn(downloadWindows().constFirst())), 30000);
+        waitForDownloadWindow(view);
+        if (QTest::currentTestFailed())
+            return;
+        waitForDownloadEnd(downloadWindows().constFirst(), QStringLiteral("Saved saved.html"));
+        if (QTest::currentTestFailed())
+            return;
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("High scores: Grimbold"));

@@ -3,6 +3,7 @@
 // file system whatever the destination is called, which left-over files a
 // start removes, and how the complete file is put in place.
 
+#include "filenamelength.h"
 #include "partialfile.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -82,7 +85,7 @@ void TestPartialFile::shouldNameAHiddenFreeFileBesideTheDestination_data()
 void TestPartialFile::shouldNameAHiddenFreeFileBesideTheDestination()
 {
     QFETCH(QString, name);
-    QVERIFY(name.toUtf8().size() <= PartialFile::maxNameBytes);
+    QVERIFY(name.toUtf8().size() <= FileNameLength::maxBytes);
     const QString destination = QDir(m_folder.path()).filePath(name);
 
     const PartialFile file(destination);
@@ -102,7 +105,7 @@ void TestPartialFile::shouldNameAHiddenFreeFileBesideTheDestination()
     QVERIFY(!match.captured(1).back().isHighSurrogate());
     QCOMPARE(file.enginePath(), file.path() + QStringLiteral(".download"));
     // The engine's own name fits, and the file can be written under it.
-    QVERIFY(QFileInfo(file.enginePath()).fileName().toUtf8().size() <= PartialFile::maxNameBytes);
+    QVERIFY(QFileInfo(file.enginePath()).fileName().toUtf8().size() <= FileNameLength::maxBytes);
     QVERIFY(write(file.enginePath(), "partial"));
     QVERIFY(write(file.path(), "partial"));
     // A second one for the same destination is free too.
@@ -136,6 +139,8 @@ void TestPartialFile::shouldTellLeftOversOfAKilledRunOnly_data()
         << QStringLiteral("..qelhs-%1-k2f9.part").arg(gone) << "file" << false;
     QTest::newRow("a folder") << named(gone, "") << "folder" << false;
     QTest::newRow("a link") << named(gone, "") << "link" << false;
+    // As in a download folder that users share.
+    QTest::newRow("another user's") << named(gone, "") << "another user's file" << false;
 }
 
 void TestPartialFile::shouldTellLeftOversOfAKilledRunOnly()
@@ -157,6 +162,16 @@ void TestPartialFile::shouldTellLeftOversOfAKilledRunOnly()
         QVERIFY(QFile::link(kept, path));
     else
         QVERIFY(write(path, "partial"));
+    if (kind == QLatin1String("another user's file")) {
+#if defined(Q_OS_UNIX)
+        // Any user but this one; only root may give a file away.
+        const uid_t other = ::getuid() == 65534 ? 65533 : 65534;
+        if (::chown(QFile::encodeName(path).constData(), other, gid_t(-1)) != 0)
+            QSKIP(qPrintable(QStringLiteral("A file cannot be given to another user here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        QCOMPARE(QFileInfo(path).ownerId(), uint(other));
+#endif
+    }
 
     QCOMPARE(PartialFile::isLeftOver(QFileInfo(path)), leftOver);
     PartialFile::removeLeftOvers(folder.path());

@@ -2,6 +2,7 @@
 // The name under which a download is first offered: a plain name in the
 // chosen folder, whatever name the server suggests.
 
+#include "filenamelength.h"
 #include "safefilename.h"
 #include "safefilenamecases.h"
 
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void shouldStayInsideTheFolder_data();
     void shouldStayInsideTheFolder();
     void shouldFitTheFileSystemsLimit();
+    void shouldCutBetweenCharacters_data();
+    void shouldCutBetweenCharacters();
 };
 
 void TestSafeFileName::shouldKeepToAPlainName_data()
@@ -66,9 +69,40 @@ void TestSafeFileName::shouldFitTheFileSystemsLimit()
 
     const QString name = SafeFileName::baseName(longName);
 
-    QVERIFY(name.toUtf8().size() <= 255);
-    QVERIFY(name.endsWith(QLatin1String(".exe")));
-    QVERIFY(name.startsWith(QChar(0x00e9)));
+    // As many two-byte letters as fit beside the extension.
+    QCOMPARE(name, QString(125, QChar(0x00e9)) + QStringLiteral(".exe"));
+    QVERIFY(name.toUtf8().size() <= FileNameLength::maxBytes);
+}
+
+void TestSafeFileName::shouldCutBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("cut");
+
+    const QString e = QString(QChar(0x00e9));
+    const QString dragon = QStringLiteral("\U0001F409");
+    QTest::newRow("fits") << QStringLiteral("abc") << 3 << QStringLiteral("abc");
+    QTest::newRow("one byte over") << QStringLiteral("abcd") << 3 << QStringLiteral("abc");
+    QTest::newRow("two-byte letter across the cut") << e + e << 3 << e;
+    QTest::newRow("two-byte letter at the cut") << e + e << 4 << e + e;
+    QTest::newRow("three-byte letter across the cut")
+        << QStringLiteral("a\u20acb") << 3 << QStringLiteral("a");
+    QTest::newRow("surrogate pair across the cut")
+        << QStringLiteral("a") + dragon << 4 << QStringLiteral("a");
+    QTest::newRow("surrogate pair at the cut")
+        << QStringLiteral("a") + dragon + QStringLiteral("b") << 5 << QStringLiteral("a") + dragon;
+    QTest::newRow("nothing fits") << dragon << 3 << QString();
+    QTest::newRow("nothing asked for") << QStringLiteral("abc") << 0 << QString();
+}
+
+void TestSafeFileName::shouldCutBetweenCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(QString, cut);
+
+    QCOMPARE(FileNameLength::cut(name, bytes), cut);
 }
 
 QTEST_APPLESS_MAIN(TestSafeFileName)

@@ -12,16 +12,19 @@ DownloadOrigins::DownloadOrigins(const Clock &clock)
 
 void DownloadOrigins::sentTo(View view, const QUrl &url)
 {
-    m_views[view].sentTo = url;
+    std::vector<QUrl> &sending = m_views[view].sending;
+    sending.clear();
+    if (!url.isEmpty())
+        sending.push_back(url);
     prune();
 }
 
 void DownloadOrigins::pageShown(View view, const QUrl &url)
 {
     const auto it = m_views.find(view);
-    if (it == m_views.end() || url.isEmpty() || it->second.sentTo != url)
+    if (it == m_views.end() || url.isEmpty() || !reached(it->second, url))
         return;
-    it->second.sentTo.clear();
+    it->second.sending.clear();
     prune();
 }
 
@@ -37,12 +40,31 @@ void DownloadOrigins::loadStarted(View view)
     m_lastLoading = view;
 }
 
-void DownloadOrigins::fetched(View view, const QUrl &url)
+void DownloadOrigins::fetched(View view, const QUrl &url, Fetcher by)
 {
-    std::vector<Fetch> &fetched = m_views[view].fetched;
-    fetched.insert(fetched.begin(), {url, m_clock.nowMs()});
-    if (fetched.size() > fetchesKept)
-        fetched.pop_back();
+    if (url.isEmpty())
+        return;
+    if (by == Fetcher::Program) {
+        // Only a sending on its way is followed through its redirects.
+        const auto it = m_views.find(view);
+        if (it == m_views.end() || it->second.sending.empty() || reached(it->second, url) ||
+            it->second.sending.size() > redirectsFollowed)
+            return;
+        it->second.sending.push_back(url);
+        return;
+    }
+    // What comes in for an address the page asked for itself is the page's.
+    const auto it = m_views.find(view);
+    if (it != m_views.end()) {
+        std::vector<QUrl> &sending = it->second.sending;
+        sending.erase(std::remove(sending.begin(), sending.end(), url), sending.end());
+    }
+    if (by == Fetcher::Page) {
+        std::vector<Fetch> &fetched = m_views[view].fetched;
+        fetched.insert(fetched.begin(), {url, m_clock.nowMs()});
+        if (fetched.size() > fetchesKept)
+            fetched.pop_back();
+    }
     prune();
 }
 
@@ -58,7 +80,7 @@ DownloadOrigins::View DownloadOrigins::askingView(const QUrl &url) const
     View latest = nullptr;
     qint64 latestMs = -1;
     for (const auto &[view, asking] : m_views) {
-        if (!url.isEmpty() && asking.sentTo == url)
+        if (reached(asking, url))
             return view;
         if (recent(asking.inputAtMs) && asking.inputAtMs > latestMs && hasFetched(asking, url)) {
             latest = view;
@@ -68,14 +90,16 @@ DownloadOrigins::View DownloadOrigins::askingView(const QUrl &url) const
     return latest;
 }
 
-void DownloadOrigins::useAsking(View view, const QUrl &url)
+QUrl DownloadOrigins::useAsking(View view, const QUrl &url)
 {
     const auto it = m_views.find(view);
     if (it == m_views.end())
-        return;
+        return QUrl();
     Asking &asking = it->second;
-    if (!url.isEmpty() && asking.sentTo == url) {
-        asking.sentTo.clear();
+    QUrl sentTo;
+    if (reached(asking, url)) {
+        sentTo = asking.sending.front();
+        asking.sending.clear();
     } else {
         asking.inputAtMs = -1;
         const auto fetch = std::find_if(asking.fetched.begin(), asking.fetched.end(),
@@ -84,11 +108,18 @@ void DownloadOrigins::useAsking(View view, const QUrl &url)
             asking.fetched.erase(fetch);
     }
     prune();
+    return sentTo;
 }
 
 bool DownloadOrigins::recent(qint64 atMs) const
 {
     return atMs >= 0 && m_clock.nowMs() - atMs < inputCountsMs;
+}
+
+bool DownloadOrigins::reached(const Asking &asking, const QUrl &url)
+{
+    return !url.isEmpty() &&
+           std::find(asking.sending.begin(), asking.sending.end(), url) != asking.sending.end();
 }
 
 bool DownloadOrigins::hasFetched(const Asking &asking, const QUrl &url) const
@@ -106,7 +137,7 @@ void DownloadOrigins::prune()
         fetched.erase(std::remove_if(fetched.begin(), fetched.end(),
                                      [this](const Fetch &fetch) { return !recent(fetch.atMs); }),
                       fetched.end());
-        if (it->second.sentTo.isEmpty() && !recent(it->second.inputAtMs) && fetched.empty())
+        if (it->second.sending.empty() && !recent(it->second.inputAtMs) && fetched.empty())
             it = m_views.erase(it);
         else
             ++it;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "partialfile.h"
 
+#include "filenamelength.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -29,19 +31,6 @@ const QRegularExpression &partialFilePattern()
     return pattern;
 }
 
-// name cut at a character so that it takes at most bytes UTF-8 bytes, but
-// never to nothing.
-QString cutToBytes(const QString &name, qsizetype bytes)
-{
-    QString cut = name;
-    while (cut.size() > 1 && cut.toUtf8().size() > bytes) {
-        cut.chop(1);
-        if (cut.size() > 1 && cut.back().isHighSurrogate())
-            cut.chop(1);
-    }
-    return cut;
-}
-
 } // namespace
 
 PartialFile::PartialFile(const QString &destination)
@@ -55,9 +44,10 @@ PartialFile::PartialFile(const QString &destination)
             QStringLiteral(".qelhs-") + QString::number(QCoreApplication::applicationPid()) +
             QLatin1Char('-') + QString::number(QRandomGenerator::global()->generate(), 36) +
             QStringLiteral(".part");
-        const qsizetype room = maxNameBytes - 1 - tail.toUtf8().size() - engineSuffix.size();
-        m_path = target.absolutePath() + QLatin1String("/.") + cutToBytes(target.fileName(), room) +
-                 tail;
+        const qsizetype room =
+            FileNameLength::maxBytes - 1 - tail.toUtf8().size() - engineSuffix.size();
+        m_path = target.absolutePath() + QLatin1String("/.") +
+                 FileNameLength::cut(target.fileName(), room) + tail;
     } while (QFileInfo::exists(m_path) || QFileInfo::exists(enginePathFor(m_path)));
 }
 

@@ -41,9 +41,6 @@ public:
 
     static QString enginePathFor(const QString &path);
 
-    // The longest file name, in UTF-8 bytes, that the usual file systems take.
-    static constexpr qsizetype maxNameBytes = 255;
-
 private:
     QString m_destination;
     QString m_path;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "safefilename.h"
 
+#include "filenamelength.h"
+
 #include <QDir>
 
 namespace SafeFileName {
@@ -9,8 +11,6 @@ namespace {
 
 // What stands in for a character that a file name must not show.
 constexpr char32_t replacement = U'_';
-// A file name of this many UTF-8 bytes is the most the usual file systems take.
-constexpr qsizetype maxNameBytes = 255;
 
 bool isUnsafe(char32_t c)
 {
@@ -34,17 +34,14 @@ bool isUnsafe(char32_t c)
 
 QString shortened(const QString &name)
 {
-    if (name.toUtf8().size() <= maxNameBytes)
+    if (name.toUtf8().size() <= FileNameLength::maxBytes)
         return name;
+    // The extension stays whole, so that the user sees what the file is.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
-    QString stem = name.left(name.size() - extension.size());
-    while (!stem.isEmpty() && (stem + extension).toUtf8().size() > maxNameBytes) {
-        stem.chop(1);
-        if (!stem.isEmpty() && stem.back().isHighSurrogate())
-            stem.chop(1);
-    }
-    return stem + extension;
+    const QString stem = name.left(name.size() - extension.size());
+    return FileNameLength::cut(stem, FileNameLength::maxBytes - extension.toUtf8().size()) +
+           extension;
 }
 
 } // namespace

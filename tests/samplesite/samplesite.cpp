@@ -331,6 +331,9 @@ QByteArray unaskedDownloadPage(const QString &how)
                               "a.href = %1; a.download = 'Peakboard.exe';"
                               "document.body.appendChild(a); a.click();</script>\n")
                    .arg(target);
+    } else if (how == QLatin1String("redirected")) {
+        body = QStringLiteral("<a id=\"target\" %1 href=\"%2\">Download</a>\n")
+                   .arg(fill, SampleSite::redirectToDownloadPath());
     } else {
         body = QStringLiteral("<a id=\"target\" download %1 href=\"%2\">Download</a>\n")
                    .arg(fill, download);
@@ -355,6 +358,14 @@ void SampleSite::setDownloadingItself(const QString &path, bool downloading)
         m_downloadingItself.insert(path);
     else
         m_downloadingItself.remove(path);
+}
+
+void SampleSite::setRedirect(const QString &address, const QString &location)
+{
+    if (location.isEmpty())
+        m_redirects.remove(address);
+    else
+        m_redirects.insert(address, location);
 }
 
 QByteArray SampleSite::withLoadMark(const QByteArray &page, const QString &address)
@@ -585,7 +596,11 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
              false, -1, keepAlive);
         return;
     }
-    Response response = answer(path, query);
+    const QString redirect = m_redirects.value(recorded);
+    Response response = redirect.isEmpty() ? answer(path, query)
+                                           : Response{302, "text/html; charset=utf-8",
+                                                      "Location: " + redirect.toUtf8() + "\r\n",
+                                                      htmlPage(QStringLiteral("Moved"), QString())};
     if (m_downloadingItself.contains(path) && response.contentType.startsWith("text/html")) {
         const qsizetype bodyEnd = response.body.lastIndexOf("</body>");
         response.body.insert(bodyEnd < 0 ? response.body.size() : bodyEnd, downloadItself);

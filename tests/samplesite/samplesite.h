@@ -60,6 +60,11 @@ public:
     // While on, the HTML page at path ends with a script that downloads the
     // page's own address as soon as it runs, as a hostile page may.
     void setDownloadingItself(const QString &path, bool downloading);
+    // While set, a request for address (the whole address, host and query
+    // included, exactly as the client sent it) is answered with a redirect to
+    // location, as a server that hands its files out from a mirror does. An
+    // empty location turns it off.
+    void setRedirect(const QString &address, const QString &location);
 
     static QByteArray downloadBytes();
     static QString lookupPath();
@@ -77,7 +82,8 @@ public:
     // script downloads the page's own address), "repeat" (a script clicks a
     // download link every 200 ms, and counts its clicks in the title as
     // "clicks N"), or "link" (a download link filling the page, for the user
-    // to click).
+    // to click), or "redirected" (a link filling the page to
+    // redirectToDownloadPath(), for the user to click).
     static QString unaskedDownloadPath();
     // Answers with a redirect to the download.
     static QString redirectToDownloadPath();
@@ -128,6 +134,7 @@ private:
     QSet<QString> m_stalled;
     QHash<QString, qint64> m_cutOff;
     QSet<QString> m_downloadingItself;
+    QHash<QString, QString> m_redirects;
     qint64 m_bytesPerChunk = 0;
     int m_msBetweenChunks = 0;
     bool m_markingLoads = false;

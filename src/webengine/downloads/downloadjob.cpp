@@ -65,7 +65,7 @@ DownloadJob::DownloadJob(QWebEngineDownloadRequest *request, const PartialFile &
 {
     setObjectName(QStringLiteral("downloadJob"));
     connect(m_widget, &DownloadWidget::cancelAsked, this, [this] {
-        if (m_request && !m_ended)
+        if (m_request)
             m_request->cancel();
     });
     // The window is the user's way to the download: once it is gone, so is
@@ -92,18 +92,22 @@ DownloadJob::~DownloadJob()
 
 void DownloadJob::letGo()
 {
-    if (m_request) {
+    if (m_state == State::Ended)
+        return;
+    if (m_request)
+        m_request->cancel();
+    m_file.remove();
+    release();
+}
+
+void DownloadJob::release()
+{
+    if (m_request)
         m_request->disconnect(this);
-        if (!m_ended)
-            m_request->cancel();
-    }
     m_request.clear();
-    if (!m_ended)
-        m_file.remove();
-    m_ended = true;
-    if (m_holdsFolder)
+    if (m_state == State::Running)
         m_folders.release(m_file.folder());
-    m_holdsFolder = false;
+    m_state = State::Ended;
 }
 
 void DownloadJob::takeOver(QWebEngineDownloadRequest *request)
@@ -114,13 +118,12 @@ void DownloadJob::takeOver(QWebEngineDownloadRequest *request)
     // The engine makes the folder it is told to write in; a folder that has
     // gone meanwhile is not made again.
     if (!m_file.folderExists()) {
-        request->cancel();
-        endWithoutFile(folderGone(), DownloadWidget::Failed, m_request->receivedBytes());
+        endInGoneFolder();
         return;
     }
-    if (!m_holdsFolder)
+    if (m_state == State::Starting)
         m_folders.hold(m_file.folder());
-    m_holdsFolder = true;
+    m_state = State::Running;
     const QFileInfo partial(m_file.path());
     // Directory first: setting it recomputes the file name unless one is set.
     request->setDownloadDirectory(partial.absolutePath());
@@ -138,23 +141,26 @@ void DownloadJob::takeOver(QWebEngineDownloadRequest *request)
 
 void DownloadJob::checkFolder()
 {
-    if (m_ended || !m_request || m_file.folderExists())
-        return;
-    m_request->disconnect(this);
-    m_request->cancel();
-    endWithoutFile(folderGone(), DownloadWidget::Failed, m_request->receivedBytes());
+    if (m_state == State::Running && !m_file.folderExists())
+        endInGoneFolder();
 }
 
-QString DownloadJob::folderGone() const
+void DownloadJob::endInGoneFolder()
 {
-    return tr("%1 could not be saved: the folder %2 no longer exists.")
-        .arg(QDir::toNativeSeparators(m_file.destination()),
-             QDir::toNativeSeparators(m_file.folder()));
+    const qint64 reached = m_request ? m_request->receivedBytes() : 0;
+    if (m_request) {
+        m_request->disconnect(this);
+        m_request->cancel();
+    }
+    end(tr("%1 could not be saved: the folder %2 no longer exists.")
+            .arg(QDir::toNativeSeparators(m_file.destination()),
+                 QDir::toNativeSeparators(m_file.folder())),
+        DownloadWidget::Failed, reached);
 }
 
 void DownloadJob::showProgress()
 {
-    if (!m_request || m_ended)
+    if (!m_request || m_state != State::Running)
         return;
     noteWritten();
     if (m_widget)
@@ -173,29 +179,28 @@ void DownloadJob::noteWritten()
 void DownloadJob::checkState()
 {
     QWebEngineDownloadRequest *request = m_request;
-    if (m_ended || !request)
+    if (m_state != State::Running || !request)
         return;
     const QString name = QDir::toNativeSeparators(m_file.destination());
     switch (request->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted: {
         QString error;
         if (m_file.moveIntoPlace(&error))
-            endWithFile(tr("Saved %1.").arg(name));
+            end(tr("Saved %1.").arg(name), DownloadWidget::Saved, request->totalBytes());
         else
-            endWithoutFile(tr("%1 could not be saved: %2.").arg(name, error),
-                           DownloadWidget::Failed, request->totalBytes());
+            end(tr("%1 could not be saved: %2.").arg(name, error), DownloadWidget::Failed,
+                request->totalBytes());
         break;
     }
     case QWebEngineDownloadRequest::DownloadCancelled:
-        endWithoutFile(tr("The download was cancelled; %1 was not saved.").arg(name),
-                       DownloadWidget::Cancelled, request->receivedBytes());
+        end(tr("The download was cancelled; %1 was not saved.").arg(name),
+            DownloadWidget::Cancelled, request->receivedBytes());
         break;
     case QWebEngineDownloadRequest::DownloadInterrupted:
         // The bar shows how far the transfer got: to the disk, when writing
         // failed, which may be long after the engine received every byte.
         noteWritten();
-        endWithoutFile(
-            tr("The download failed: %1. %2 was not saved.").arg(interruptionReason(request), name),
+        end(tr("The download failed: %1. %2 was not saved.").arg(interruptionReason(request), name),
             DownloadWidget::Failed,
             isFileFailure(request->interruptReason()) ? m_written : request->receivedBytes());
         // Nothing resumes it: the engine lets go of it, after its own report.
@@ -207,24 +212,13 @@ void DownloadJob::checkState()
     }
 }
 
-void DownloadJob::endWithFile(const QString &message)
-{
-    const qint64 total = m_request ? m_request->totalBytes() : -1;
-    // Ended: nothing is cancelled or removed any more.
-    m_ended = true;
-    letGo();
-    if (m_widget)
-        m_widget->showResult(message, DownloadWidget::Saved, total, total);
-}
-
-void DownloadJob::endWithoutFile(const QString &message, DownloadWidget::Outcome outcome,
-                                 qint64 reached)
+void DownloadJob::end(const QString &message, DownloadWidget::Outcome outcome, qint64 reached)
 {
     const qint64 total = m_request ? m_request->totalBytes() : -1;
     // Whoever ended it has cancelled the request where that was needed.
-    m_ended = true;
-    letGo();
-    m_file.remove();
+    release();
+    if (outcome != DownloadWidget::Saved)
+        m_file.remove();
     if (m_widget)
         m_widget->showResult(message, outcome, reached, total);
 }

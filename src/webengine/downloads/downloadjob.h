@@ -26,7 +26,7 @@ public:
     ~DownloadJob() override;
 
     quint32 id() const { return m_id; }
-    bool hasEnded() const { return m_ended; }
+    bool hasEnded() const { return m_state == State::Ended; }
 
     // The engine's new request for this download, when it starts it over.
     void takeOver(QWebEngineDownloadRequest *request);
@@ -34,14 +34,27 @@ public:
     void checkFolder();
 
 private:
+    enum class State {
+        // The engine has not yet been told where to write.
+        Starting,
+        // The engine writes the partial file; its folder is watched.
+        Running,
+        // Saved, or nothing of it left: the request is no longer followed.
+        Ended,
+    };
+
     void checkState();
     void showProgress();
-    void endWithFile(const QString &message);
-    // reached is how many bytes the transfer got to.
-    void endWithoutFile(const QString &message, DownloadWidget::Outcome outcome, qint64 reached);
-    void noteWritten();
+    // Ends the download as outcome tells: a saved file stays, anything else
+    // written goes. reached is how many bytes the transfer got to.
+    void end(const QString &message, DownloadWidget::Outcome outcome, qint64 reached);
+    // Cancels the transfer and ends the download, its folder having gone.
+    void endInGoneFolder();
+    // Cancels a download still under way, leaving nothing behind.
     void letGo();
-    QString folderGone() const;
+    // Stops following the request and watching the folder.
+    void release();
+    void noteWritten();
 
     const quint32 m_id;
     QPointer<QWebEngineDownloadRequest> m_request;
@@ -50,6 +63,5 @@ private:
     QPointer<DownloadWidget> m_widget;
     // The most that the engine's file has held.
     qint64 m_written = 0;
-    bool m_holdsFolder = false;
-    bool m_ended = false;
+    State m_state = State::Starting;
 };

@@ -40,16 +40,22 @@ DownloadManager::DownloadManager(SaveDialog &saveDialog, QObject *parent)
     PartialFile::removeLeftOvers(
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     connect(m_folders, &DownloadFolders::changed, this, [this] {
-        for (DownloadJob *job : std::vector<DownloadJob *>(m_jobs))
+        for (DownloadJob *job : jobs())
             job->checkFolder();
     });
 }
 
 DownloadManager::~DownloadManager()
 {
-    // A download still under way when the program ends leaves nothing behind.
-    for (DownloadJob *job : std::vector<DownloadJob *>(m_jobs))
-        delete job;
+    // A download still under way when the program ends leaves nothing
+    // behind; its job lets go of the folders first, which the QObject tree
+    // would delete before it.
+    qDeleteAll(jobs());
+}
+
+QList<DownloadJob *> DownloadManager::jobs() const
+{
+    return findChildren<DownloadJob *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void DownloadManager::addView(EngineWebView *view)
@@ -72,9 +78,11 @@ void DownloadManager::addView(EngineWebView *view)
 
 DownloadJob *DownloadManager::jobFor(quint32 id) const
 {
-    const auto it = std::find_if(m_jobs.begin(), m_jobs.end(),
-                                 [id](DownloadJob *job) { return job->id() == id; });
-    return it != m_jobs.end() && !(*it)->hasEnded() ? *it : nullptr;
+    const QList<DownloadJob *> all = jobs();
+    const auto it = std::find_if(all.begin(), all.end(), [id](DownloadJob *job) {
+        return job->id() == id && !job->hasEnded();
+    });
+    return it != all.end() ? *it : nullptr;
 }
 
 void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
@@ -147,9 +155,5 @@ void DownloadManager::start(QWebEngineDownloadRequest *request, const Approval &
     const PartialFile file = approval.partialPath.isEmpty()
                                  ? PartialFile(approval.destination)
                                  : PartialFile(approval.destination, approval.partialPath);
-    auto *job = new DownloadJob(request, file, *m_folders, this);
-    m_jobs.push_back(job);
-    connect(job, &QObject::destroyed, this, [this, job] {
-        m_jobs.erase(std::remove(m_jobs.begin(), m_jobs.end(), job), m_jobs.end());
-    });
+    new DownloadJob(request, file, *m_folders, this);
 }

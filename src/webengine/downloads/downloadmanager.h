@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <vector>
-
 class DownloadFolders;
 class DownloadJob;
 class DownloadViews;
@@ -36,6 +34,8 @@ public:
 private:
     using Approval = DownloadApprovals::Approval;
 
+    // The jobs, the QObject children of the manager.
+    QList<DownloadJob *> jobs() const;
     DownloadJob *jobFor(quint32 id) const;
     void askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
                         const QString &suggested);
@@ -45,5 +45,4 @@ private:
     DownloadApprovals m_approvals;
     DownloadViews *const m_views;
     DownloadFolders *const m_folders;
-    std::vector<DownloadJob *> m_jobs;
 };

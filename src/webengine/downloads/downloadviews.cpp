@@ -26,16 +26,20 @@ void DownloadViews::add(EngineWebView *view)
     connect(view, &EngineWebView::sentTo, this,
             [this, view](const QUrl &url) { m_origins.sentTo(view, url); });
     connect(view, &EngineWebView::fetched, this,
-            [this, view](const QUrl &url) { m_origins.fetched(view, url); });
-    // A page that has come in at an address stands there: the address was
-    // not a download. The view's address may change to one still on its way
-    // in, which the history does not hold yet. (A redirect to a page that
-    // then downloads the address it came from needs no rule: the server of
-    // that address could as well have sent a download.)
+            [this, view](const QUrl &url, DownloadOrigins::Fetcher by) {
+                m_origins.fetched(view, url, by);
+            });
+    // A page that has come in answers the sending that led to it: the
+    // sending was not to a download. The view's address may change to one
+    // still on its way in, which the history does not hold yet; and a page
+    // that comes in at an address it already showed while on its way changes
+    // nothing, but its load ends.
     connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
         if (shownAddress(view) == url)
             m_origins.pageShown(view, url);
     });
+    connect(view, &QWebEngineView::loadFinished, this,
+            [this, view] { m_origins.pageShown(view, shownAddress(view)); });
     connect(view, &QWebEngineView::loadStarted, this,
             [this, view] { m_origins.loadStarted(view); });
     connect(new ViewInputWatch(view), &ViewInputWatch::inputReceived, this,
@@ -46,12 +50,10 @@ void DownloadViews::add(EngineWebView *view)
 // gone when asked for it. So the view is found by who asked.
 EngineWebView *DownloadViews::askingView(const QUrl &url)
 {
-    // A view whose page has come in at the address was not sent to a
-    // download there.
-    for (EngineWebView *view : m_views) {
-        if (shownAddress(view) == url)
-            m_origins.pageShown(view, url);
-    }
+    // A view whose page has come in where its sending led was not sent to a
+    // download.
+    for (EngineWebView *view : m_views)
+        m_origins.pageShown(view, shownAddress(view));
     return viewFor(m_origins.askingView(url));
 }
 
@@ -73,8 +75,10 @@ EngineWebView *DownloadViews::refusingView(const QUrl &url) const
 
 void DownloadViews::useAsking(EngineWebView *view, const QUrl &url)
 {
-    m_origins.useAsking(view, url);
-    view->markAsDownload(url);
+    // The address the view was sent to turned out to be a download, wherever
+    // its redirects led.
+    const QUrl sentTo = m_origins.useAsking(view, url);
+    view->markAsDownload(sentTo.isEmpty() ? url : sentTo);
 }
 
 EngineWebView *DownloadViews::viewFor(DownloadOrigins::View origin) const

@@ -5,6 +5,29 @@
 
 #include <QWebEngineView>
 
+namespace {
+
+DownloadOrigins::Fetcher fetcherOf(const QWebEngineUrlRequestInfo &info, const QUrl &shown)
+{
+    if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+        return DownloadOrigins::Fetcher::Resource;
+    // The engine names no initiator for a navigation that the program
+    // started with load(), a typed one, and keeps both for the server's
+    // redirects of it. A navigation or a download that a page starts is never
+    // typed, and names the page.
+    const QUrl initiator = info.initiator();
+    if (initiator.isEmpty() &&
+        info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeTyped)
+        return DownloadOrigins::Fetcher::Program;
+    // A frame of another site inside the page has no say, whoever clicked the
+    // page: what it fetches counts as no more than a picture of the page's.
+    if (!initiator.isEmpty() && !isSameOrigin(initiator, shown))
+        return DownloadOrigins::Fetcher::Resource;
+    return DownloadOrigins::Fetcher::Page;
+}
+
+} // namespace
+
 PageRequests::PageRequests(QWebEngineView *view)
     : QWebEngineUrlRequestInterceptor(view)
     , m_view(view)
@@ -13,15 +36,5 @@ PageRequests::PageRequests(QWebEngineView *view)
 
 void PageRequests::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    // A download is fetched as a page is, in the main frame; what a page
-    // fetches to show itself is left out.
-    if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-        return;
-    // Set off by the program (no initiator) or by the page shown, or a frame
-    // of its own site; a frame from elsewhere inside it has no say, whoever
-    // clicked the page.
-    const QUrl initiator = info.initiator();
-    if (!initiator.isEmpty() && !isSameOrigin(initiator, m_view->url()))
-        return;
-    Q_EMIT fetched(info.requestUrl());
+    Q_EMIT fetched(info.requestUrl(), fetcherOf(info, m_view->url()));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "downloadorigins.h"
 #include "health/rendererwatchdog.h"
 #include "webview.h"
 
@@ -61,8 +62,9 @@ Q_SIGNALS:
     void savePageAsked();
     // The program sent the view to url, as navigate() does.
     void sentTo(const QUrl &url);
-    // The view's page fetched url, to show it or to download it.
-    void fetched(const QUrl &url);
+    // url was fetched in the view, for the program's navigation or by the
+    // page (see PageRequests).
+    void fetched(const QUrl &url, DownloadOrigins::Fetcher by);
 
 private:
     GuardedPage *makePage();
