@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// What a screen reader gets of the windows' own controls, through Qt's
+// accessible interfaces: every control's name and description, and the
+// Compare button's caption as it changes.
 #include "config/buildconfig.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The compare toggle, with recording adapters: the client width it chooses
+// for the window's frame, the button and the menu item alike, and the compare
+// panel kept with its name and page while the window is narrow.
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "lookup_window/comparewidth.h"

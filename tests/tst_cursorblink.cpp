@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The text cursor stops blinking after a while without input, as on most
+// desktops, and blinks again on a key, a click, a wheel turn or a return to
+// the window; the desktop's own flash time comes back when the watch goes.
 #include "activation.h"
 #include "desktop/cursorblinktimeout.h"
 #include "testmain.h"

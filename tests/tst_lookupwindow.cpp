@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The lookup window with recording adapters: its start (the credit message
+// first, then both views blank), its controls as laid out, its menus and tab
+// order, and each panel's lookups in its own view only.
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "desktop/systemcolors.h"

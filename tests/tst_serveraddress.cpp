@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The addresses on the maker's server: the lookup address with the name
+// percent-encoded as its query value, after the fixed prefix.
 #include "config/serveraddress.h"
 
 #include <QTest>

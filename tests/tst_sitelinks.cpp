@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The Websites menu and File > Update, with a recording browser launcher:
+// one opener process per choice, handed the address as one argument, and a
+// site that cannot be opened said so without ending the program.
 #include "config/serveraddress.h"
 #include "config/buildconfig.h"
 #include "desktop/shellbrowserlauncher.h"

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The update window with recording adapters: its notes loaded before it
+// shows, brought forward or back from minimised without a reload, loaded
+// afresh after closing, the Update button sending the view to the download,
+// its keys and tab order, and its controls as laid out on its dark blue.
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "testmain.h"

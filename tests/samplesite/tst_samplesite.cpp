@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The sample site that plays the maker's server in the tests: its pages, its
+// answers as an HTTP proxy, its downloads and hostile pages, and the requests
+// it records.
 #include "hostilepages.h"
 #include "samplesite.h"
 
