@@ -35,12 +35,12 @@ int main(int argc, char *argv[])
 
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
+    ProcessSetup::keepAccessibilityOn();
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
     ProcessSetup::useSystemProxy();
     ProcessSetup::keepNoUserSettings();
-    ProcessSetup::followScreenReader();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 

@@ -19,15 +19,10 @@ void limitEngineMemory();
 // them whenever it closes: this process reads and writes no user settings.
 void keepNoUserSettings();
 
-// With a screen reader running, the web engine hands the pages to it too,
-// as the controls are: on Linux it builds them for assistive technologies
-// only when told to. It also follows Qt's accessibility where that comes on
-// later. After the application object exists, before the engine starts.
-void followScreenReader();
-
-// The engine's flags FLAGS with the pages' accessibility turned on, unless
-// they already speak of it.
-QByteArray withPageAccessibility(const QByteArray &flags);
+// Screen readers reach the controls and the pages whenever the desktop's
+// accessibility bus runs, started before the program or after it (see
+// docs/design/accessibility.md). Before the application object exists.
+void keepAccessibilityOn();
 
 // Web traffic follows the desktop's proxy settings, as the user's browser
 // does.

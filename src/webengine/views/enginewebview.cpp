@@ -26,7 +26,11 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
     GuardedPage *page = makePage();
     connect(this, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
-    connect(this, &QWebEngineView::loadFinished, this, [this] { setLoading(false); });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool loaded) {
+        setLoading(false);
+        if (m_arrival)
+            m_arrival(loaded, title());
+    });
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());

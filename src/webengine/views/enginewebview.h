@@ -35,6 +35,7 @@ public:
 
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
+    void onArrival(ArrivalHandler handler) override { m_arrival = std::move(handler); }
 
     // url turned out to be a download: a renderer that dies later does not
     // load it again.
@@ -95,4 +96,5 @@ private:
     QUrl m_downloadAddress;
     PageRequests *const m_requests;
     QLabel *m_refusedNotice = nullptr;
+    ArrivalHandler m_arrival;
 };
