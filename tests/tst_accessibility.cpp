@@ -179,7 +179,7 @@ void TestAccessibility::shouldTellOfAPageThatCameInWithoutMovingTheFocus()
     QCOMPARE(host->announcement(), heard);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(
-        host->findChild<QWidget *>(QStringLiteral("announcer")));
+        host->findChild<QWidget *>(QStringLiteral("announcement")));
     QVERIFY(notification);
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->text(QAccessible::Name), heard);

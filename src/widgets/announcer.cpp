@@ -7,11 +7,20 @@
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// The announcer as screen readers see it: a notification, named by its
-// message.
+// One message, as screen readers see it: a notification, named by the
+// message. Each message is one of its own, as a screen reader may pass over
+// an object that it has seen come into view before.
+class Notification : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 QAccessibleInterface *notificationFor(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) &&
+    if (className == QLatin1String(Notification::staticMetaObject.className()) &&
         object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
@@ -33,8 +42,9 @@ Announcer::Announcer(QWidget *parent)
         return true;
     }();
     Q_UNUSED(installed);
-#endif
+#else
     hide();
+#endif
 }
 
 void Announcer::announce(const QString &message)
@@ -44,10 +54,17 @@ void Announcer::announce(const QString &message)
     QAccessibleAnnouncementEvent event(parentWidget(), message);
     QAccessible::updateAccessibility(&event);
 #else
-    // Screen readers speak a notification as it comes into view, so it goes
-    // out of view first.
-    hide();
-    setAccessibleName(message);
-    show();
+    // Screen readers speak a notification as it comes into view. The last
+    // one stays, to be read again where it is.
+    delete m_notification;
+    m_notification = new Notification(this);
+    m_notification->setObjectName(QStringLiteral("announcement"));
+    m_notification->setAccessibleName(message);
+    m_notification->setFixedSize(0, 0);
+    m_notification->show();
 #endif
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "announcer.moc"
+#endif
