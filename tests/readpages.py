@@ -6,7 +6,7 @@ in the window (frame) named WINDOW of the program PID, some web document
 holds a heading named HEADING and an object of the role ROLE (as AT-SPI
 names it, such as "table cell") whose name or text, or that of an object
 inside it, is TEXT. With HEADING empty, the object is anywhere in the
-window, such as a control ("push button", "text"). Waits up to 30 s for all
+window, such as a control ("button", "text"). Waits up to 30 s for all
 of them, as the pages' trees reach the registry in their own time; on
 failure prints what the windows hold.
 
@@ -35,9 +35,11 @@ def text_of(node):
 
 def role_of(node):
     try:
-        return node.getRoleName()
+        role = node.getRoleName()
     except Exception:
         return ""
+    # AT-SPI 2.50 renamed it.
+    return "button" if role == "push button" else role
 
 
 def children(node):

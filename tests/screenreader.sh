@@ -118,7 +118,7 @@ engine_switches() {
 lookup="Qel High Score Lookup"
 update="[ :: Update Valtrio Software :: ]"
 # What a screen reader finds in the lookup window before any lookup.
-controls=("$lookup||text|Player name" "$lookup||push button|Get" "$lookup||push button|Compare")
+controls=("$lookup||text|Player name" "$lookup||button|Get" "$lookup||button|Compare")
 start_sample_site "$sample_site" "$work/site.log"
 
 # 0. The accessibility bus comes up after the program has started.
