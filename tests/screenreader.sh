@@ -185,8 +185,10 @@ echo "PASS: a screen reader started while the program runs reads the controls an
 listener_pid=$!
 wait_for grep -qx listening "$work/told.log" || fail "the announcements were not listened to"
 # The name box keeps the focus after a lookup.
+lines="$(wc -l <"$work/site.log")"
 retype "Grimbold"
-wait_for grep -qF 'name=Grimbold' "$work/site.log" || fail "the lookup of Grimbold did not reach the sample site"
+wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=Grimbold'" ||
+    fail "the lookup of Grimbold did not reach the sample site"
 # With the sample site gone, the next page cannot be loaded.
 kill "$SITE_PID"
 wait "$SITE_PID" 2>/dev/null || true

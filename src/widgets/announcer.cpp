@@ -42,6 +42,8 @@ Announcer::Announcer(QWidget *parent)
         return true;
     }();
     Q_UNUSED(installed);
+    // The notifications inside come into view only where it is in view.
+    show();
 #else
     hide();
 #endif

@@ -29,7 +29,6 @@ WebViewHost::WebViewHost(WebEngine &engine, ErrorReporter &errors, QWidget *pare
     : QWidget(parent)
     , m_engine(engine)
     , m_errors(errors)
-    , m_announcer(new Announcer(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(panelFor);
@@ -84,13 +83,15 @@ void WebViewHost::navigate(const QString &address)
 
 QString WebViewHost::announcement() const
 {
-    return m_announcer->message();
+    return m_announcer ? m_announcer->message() : QString();
 }
 
 void WebViewHost::pageArrived(bool loaded, const QString &title)
 {
     if (!m_telling)
         return;
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
     // A page's title names the player; one without says only that it came.
     if (!loaded)
         m_announcer->announce(tr("%1: the page could not be loaded").arg(accessibleName()));

@@ -40,7 +40,10 @@ private:
     WebEngine &m_engine;
     ErrorReporter &m_errors;
     WebView *m_view = nullptr;
-    Announcer *const m_announcer;
+    // Made with the first message, after the view: a child made earlier
+    // would come before the view in the focus chain and move it in the
+    // tab order.
+    Announcer *m_announcer = nullptr;
     // Whether the page asked for last is one to tell of: a blank one is not.
     bool m_telling = false;
 };
