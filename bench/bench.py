@@ -85,7 +85,7 @@ def main():
     began = time.monotonic()
     try:
         results = None if args.screen_reader_only else measure(bench, args)
-        reader = screenreader.table(screenreader.measure(bench, args))
+        reader = screenreader.table(screenreader.measure(bench, args), args.idle)
     finally:
         bench.close()
 

@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Reads the pages of a running program as a screen reader does: through
-the AT-SPI registry. Each CHECK is WINDOW|HEADING|ROLE|TEXT: in the window
-(frame) named WINDOW of the program PID, some web document holds a heading
-named HEADING and an object of the role ROLE (as AT-SPI names it, such as
-"table cell") whose name or text, or that of an object inside it, is TEXT. Waits up to 30 s for all of them,
-as the pages' trees reach the registry in their own time; on failure prints
-what the windows' documents hold.
-
-With --unread instead of checks, succeeds at once if the program is not
-in the registry at all: nothing of it has been exposed yet.
+"""Reads the windows and pages of a running program as a screen reader
+does: through the AT-SPI registry. Each CHECK is WINDOW|HEADING|ROLE|TEXT:
+in the window (frame) named WINDOW of the program PID, some web document
+holds a heading named HEADING and an object of the role ROLE (as AT-SPI
+names it, such as "table cell") whose name or text, or that of an object
+inside it, is TEXT. With HEADING empty, the object is anywhere in the
+window, such as a control ("button", "text"). Waits up to 30 s for all
+of them, as the pages' trees reach the registry in their own time; on
+failure prints what the windows hold.
 
 Usage: readpages.py PID CHECK...
-       readpages.py PID --unread
 """
 
 import sys
@@ -37,9 +35,11 @@ def text_of(node):
 
 def role_of(node):
     try:
-        return node.getRoleName()
+        role = node.getRoleName()
     except Exception:
         return ""
+    # AT-SPI 2.50 renamed it.
+    return "button" if role == "push button" else role
 
 
 def children(node):
@@ -96,6 +96,19 @@ def holds(document, heading, role, text):
             any(role_of(n) == role and says(n, text) for n in nodes))
 
 
+def window_holds(app, window, role, text):
+    return any(role_of(n) == role and text_of(n) == text
+               for frame in children(app) if text_of(frame) == window
+               for n, _ in descendants(frame))
+
+
+def read(app, check):
+    window, heading, role, text = check
+    if not heading:
+        return window_holds(app, window, role, text)
+    return any(holds(d, heading, role, text) for d in documents(app, window))
+
+
 def outline(app):
     lines = []
     for frame in children(app):
@@ -108,8 +121,6 @@ def outline(app):
 
 def main():
     pid = int(sys.argv[1])
-    if sys.argv[2:] == ["--unread"]:
-        sys.exit(0 if program(pid) is None else "the program is in the registry")
     checks = [arg.split("|") for arg in sys.argv[2:]]
     if not checks or any(len(check) != 4 for check in checks):
         sys.exit(__doc__)
@@ -121,12 +132,12 @@ def main():
                 app.clear_cache()
             except Exception:
                 pass
-            missing = [c for c in checks
-                       if not any(holds(d, *c[1:]) for d in documents(app, c[0]))]
+            missing = [c for c in checks if not read(app, c)]
             if not missing:
                 for window, heading, role, text in checks:
-                    print("read in %s: the heading %r and the %s %r" %
-                          (window, heading, role, text))
+                    print("read in %s: %sthe %s %r" %
+                          (window, "the heading %r and " % heading if heading else "", role,
+                           text))
                 return
         if time.monotonic() > deadline:
             print("not read: " + "; ".join("|".join(c) for c in (missing if app else checks)),

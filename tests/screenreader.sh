@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Reads the real program's pages as a screen reader does, through a real
-# AT-SPI registry on a session bus and a display of the test's own.
-#  0. A screen reader that brings up the accessibility bus after the
-#     program has started reads the page shown.
-#  1. With the accessibility bus running but no screen reader (a desktop's
-#     usual state), the web engine is not told to build the pages' trees:
-#     the switches it reports starting with lack the one for that.
-#  2. With a screen reader running, its status set as Orca sets it, the
-#     pages reach the registry after lookups in both panels and in the
-#     update window: their headings, the tables' headers and cells, the
+# Reads the real program's windows and pages as a screen reader does,
+# through a real AT-SPI registry on a session bus and a display of the
+# test's own, and hears what the program tells it as pages come in.
+#  0. The accessibility bus comes up after the program has started, as on a
+#     desktop that starts it only with a screen reader, and no status says
+#     yet that one runs (a screen reader sets it a moment later): the name
+#     box, the button and the page shown are read. Until then the web engine
+#     was not told to build the pages' trees, and the program started no
+#     accessibility bus of its own.
+#  1. With a screen reader running before the program, its status set as
+#     Orca sets it, the pages are read after lookups in both panels and in
+#     the update window: their headings, the tables' headers and cells, the
 #     notes' list.
-#  3. On Qt 6.8 and later, a screen reader started while the program runs
-#     reads the page already shown. (Qt 6.4 reads the status only as the
-#     accessibility bus comes up, not as it changes: there, with the bus
-#     already running, the program is read only if the screen reader runs
-#     first.)
-# Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV QT_VERSION
+#  2. A screen reader started while the program runs, on a desktop whose
+#     accessibility bus was already running: the controls and the page
+#     shown are read, and the pages that come in later are told of by their
+#     titles, as is one that could not be loaded.
+# Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
 program="$1"
 sample_site="$2"
-qt_version="$4"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 source "$here/../scripts/lib/program.sh"
@@ -34,9 +34,6 @@ if [[ "${QELHS_SCREENREADER_BUS:-}" != yes ]]; then
     trap 'stop_display; rm -rf "$work"' EXIT
     start_display
     use_empty_home "$work"
-    # The program's texts as written, whatever the user's language.
-    export LC_ALL=C.UTF-8
-    unset LANGUAGE
     # It drives the program with xdotool, on that display.
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
@@ -57,6 +54,7 @@ cleanup() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
     [[ -n "${launcher_pid:-}" ]] && kill "$launcher_pid" 2>/dev/null || true
+    [[ -n "${listener_pid:-}" ]] && kill "$listener_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -89,9 +87,26 @@ end_program() {
     program_pid=""
 }
 
-# Looks NAME up in the name box BOX of the lookup window WINDOW.
+# Types NAME into the name box BOX of the lookup window WINDOW, in place of
+# what it held, and waits for the lookup to reach the sample site.
 look_up() {
-    look_up_player "$1" "$2" "$3" "$work/site.log"
+    local lines
+    lines="$(wc -l <"$work/site.log")"
+    click_control "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$3"
+    xdotool key Return
+    wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=${3// /%20}'" ||
+        fail "the lookup of $3 did not reach the sample site"
+}
+
+# Types NAME into the name box that has the focus, in place of what it held,
+# and presses Enter; no click, as xdotool waits long for a pointer that is
+# already where it is sent.
+retype() {
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
 }
 
 # The switches that the web engine started with, one a line, as it reports
@@ -100,40 +115,33 @@ engine_switches() {
     sed -n '/Init Parameters:/,/^ *$/s/^ *\* *//p' "$PROGRAM_LOG"
 }
 
+# What a screen reader finds in the lookup window before any lookup.
+controls=("$LOOKUP_TITLE||text|Player name" "$LOOKUP_TITLE||button|Get" "$LOOKUP_TITLE||button|Compare")
 start_sample_site "$sample_site" "$work/site.log"
 
-# 0. The accessibility bus comes up with a screen reader after the program
-#    has started, as on a desktop that starts it only for one.
+# 0. The accessibility bus comes up after the program has started.
 has_owner org.a11y.Bus && fail "the accessibility bus was there before the program"
 start_program
 look_up "$WINDOW" txtUsername "Ann Lee"
 has_owner org.a11y.Bus && fail "the program started the accessibility bus"
-launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/dbus-1/services/org.a11y.Bus.service)"
-[[ -x "$launcher" ]] || fail "the accessibility bus's program was not found"
-"$launcher" --a11y=1 --screen-reader=1 &
-launcher_pid=$!
-wait_for has_owner org.a11y.Bus || fail "the accessibility bus did not come up"
-"$python" "$here/readpages.py" "$program_pid" "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
-    fail "a screen reader that came with the accessibility bus did not read the page"
-end_program
-echo "PASS: a screen reader that brings up the accessibility bus later reads the page shown"
-# The accessibility bus, which now stays, as in a desktop session; no
-# screen reader has asked for anything yet.
-set_status ScreenReaderEnabled false
-set_status IsEnabled false
-
-# 1. No screen reader.
-start_program
-look_up "$WINDOW" txtUsername "Ann Lee"
 switches="$(engine_switches)"
 [[ -n "$switches" ]] || fail "the web engine did not report its switches"
 if grep -qF -- "$page_flag" <<<"$switches"; then
-    fail "with no screen reader the engine was told to build the pages' trees: $switches"
+    fail "with no accessibility bus the engine was told to build the pages' trees: $switches"
 fi
+launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/dbus-1/services/org.a11y.Bus.service)"
+[[ -x "$launcher" ]] || fail "the accessibility bus's program was not found"
+"$launcher" --a11y=0 --screen-reader=0 &
+launcher_pid=$!
+wait_for has_owner org.a11y.Bus || fail "the accessibility bus did not come up"
+"$python" "$here/readpages.py" "$program_pid" "${controls[@]}" \
+    "$LOOKUP_TITLE|High scores: Ann Lee|table column header|Score" \
+    "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
+    fail "an accessibility bus that came up later did not reach the program"
 end_program
-echo "PASS: with no screen reader the web engine is not asked for the pages' trees"
+echo "PASS: an accessibility bus that comes up later, before any screen reader status, reaches the controls and the page shown"
 
-# 2. A screen reader, started before the program.
+# 1. A screen reader, started before the program.
 set_status IsEnabled true
 set_status ScreenReaderEnabled true
 start_program
@@ -143,9 +151,6 @@ wait_for compare_panel_shown "$WINDOW" || fail "the compare panel did not open"
 look_up "$WINDOW" txtUsername2 "Grimbold"
 choose_file_menu_item "$WINDOW" 2
 wait_for program_windows "$program_pid" "$UPDATE_TITLE" || fail "File > Update showed no window"
-grep -qF -- "$page_flag" <<<"$(engine_switches)" ||
-    fail "with a screen reader the engine was not told to build the pages' trees: $(engine_switches)"
-
 "$python" "$here/readpages.py" "$program_pid" \
     "$LOOKUP_TITLE|High scores: Ann Lee|table column header|Score" \
     "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" \
@@ -155,24 +160,38 @@ grep -qF -- "$page_flag" <<<"$(engine_switches)" ||
 end_program
 echo "PASS: a screen reader reads the pages of both panels and of the update notes"
 
-# 3. A screen reader started while the program runs.
-if [[ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -1)" != 6.8 ]]; then
-    echo "note: Qt $qt_version does not follow a screen reader started later; not checked"
-    exit 0
-fi
+# 2. A screen reader started while the program runs, on a desktop whose
+#    accessibility bus already runs.
 set_status ScreenReaderEnabled false
 set_status IsEnabled false
-# The accessibility bus also announces itself on the display, and Qt then
-# exposes the program from the start; here the program learns of the
-# screen reader from the status alone, as on Wayland.
+# The accessibility bus also announces itself on the display, where Qt 6.8
+# reads it; here the program learns of the bus from the session bus alone,
+# as on Wayland.
 xprop -root -remove AT_SPI_BUS
 start_program
 look_up "$WINDOW" txtUsername "Ann Lee"
-"$python" "$here/readpages.py" "$program_pid" --unread ||
-    fail "the program was exposed before a screen reader started"
 set_status IsEnabled true
 set_status ScreenReaderEnabled true
-"$python" "$here/readpages.py" "$program_pid" "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
-    fail "a screen reader started later did not read the page"
+"$python" "$here/readpages.py" "$program_pid" "${controls[@]}" \
+    "$LOOKUP_TITLE|High scores: Ann Lee|table cell|48210" ||
+    fail "a screen reader started later did not read the program"
+echo "PASS: a screen reader started while the program runs reads the controls and the page shown"
+
+"$python" "$here/announcements.py" "$program_pid" "High scores: Grimbold" \
+    "High scores: the page could not be loaded" >"$work/told.log" 2>&1 &
+listener_pid=$!
+wait_for grep -qx listening "$work/told.log" || fail "the announcements were not listened to"
+# The name box keeps the focus after a lookup.
+lines="$(wc -l <"$work/site.log")"
+retype "Grimbold"
+wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=Grimbold'" ||
+    fail "the lookup of Grimbold did not reach the sample site"
+# With the sample site gone, the next page cannot be loaded.
+kill "$SITE_PID"
+wait "$SITE_PID" 2>/dev/null || true
+SITE_PID=""
+retype "Ann Lee"
+wait "$listener_pid" || fail "the screen reader was not told of the pages: $(cat "$work/told.log")"
+listener_pid=""
 end_program
-echo "PASS: a screen reader started while the program runs reads the page shown"
+echo "PASS: the screen reader is told of a page that came in, by its title, and of one that could not be loaded"

@@ -5,10 +5,12 @@
 #include "config/buildconfig.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
+#include "widgets/webviewhost.h"
 #include "windowtest.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 
 class TestAccessibility : public WindowTest
 {
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void shouldNameAndDescribeEveryControl_data();
     void shouldNameAndDescribeEveryControl();
     void shouldAnnounceTheCompareButtonsCurrentCaption();
+    void shouldPresentEachWebViewAsANamedPanel_data();
+    void shouldPresentEachWebViewAsANamedPanel();
+    void shouldTellOfAPageThatCameInWithoutMovingTheFocus_data();
+    void shouldTellOfAPageThatCameInWithoutMovingTheFocus();
 };
 
 void TestAccessibility::init()
@@ -95,6 +101,95 @@ void TestAccessibility::shouldAnnounceTheCompareButtonsCurrentCaption()
     m_window->findChild<QAction *>(QStringLiteral("mnuCompare"))->trigger();
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
              QStringLiteral("Hide"));
+}
+
+void TestAccessibility::shouldPresentEachWebViewAsANamedPanel_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("wbHS") << "wbHS"
+                          << "High scores";
+    QTest::newRow("wbc1") << "wbc1"
+                          << "High scores to compare";
+    QTest::newRow("wb") << "wb"
+                        << "Update notes";
+}
+
+void TestAccessibility::shouldPresentEachWebViewAsANamedPanel()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    QWidget *host = control == QLatin1String("wb")
+                        ? m_updateWindow->window()->findChild<QWidget *>(control)
+                        : m_window->findChild<QWidget *>(control);
+    QVERIFY(host);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(host);
+    // A screen reader speaks a panel's name as the focus comes into it, and
+    // passes over a plain container's.
+    QCOMPARE(accessible->role(), QAccessible::Grouping);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::shouldTellOfAPageThatCameInWithoutMovingTheFocus_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("a page, by its title") << "txtUsername"
+                                          << "wbHS" << true << "High scores: Ann Lee"
+                                          << "High scores: Ann Lee";
+    QTest::newRow("in the compare panel") << "txtUsername2"
+                                          << "wbc1" << true << "High scores: Grimbold"
+                                          << "High scores: Grimbold";
+    QTest::newRow("a page without a title, by its panel") << "txtUsername"
+                                                          << "wbHS" << true << ""
+                                                          << "High scores";
+    QTest::newRow("a page that could not be loaded") << "txtUsername"
+                                                     << "wbHS" << false << "games.valtrio.example"
+                                                     << "High scores: the page could not be loaded";
+}
+
+void TestAccessibility::shouldTellOfAPageThatCameInWithoutMovingTheFocus()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, panel);
+    QFETCH(bool, loaded);
+    QFETCH(QString, title);
+    QFETCH(QString, heard);
+
+    activateLookupWindow();
+    auto *nameBox = m_window->findChild<QLineEdit *>(box);
+    QVERIFY(nameBox);
+    auto *host = m_window->findChild<WebViewHost *>(panel);
+    auto *view = dynamic_cast<RecordingWebView *>(host->view());
+    QVERIFY(view);
+    // The blank pages that the views start with are not told of.
+    view->arrive(true, QString());
+    QCOMPARE(host->announcement(), QString());
+
+    QTest::mouseClick(nameBox, Qt::LeftButton);
+    QTest::keyClicks(nameBox, QStringLiteral("Ann Lee"));
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QCOMPARE(host->announcement(), QString());
+    view->arrive(loaded, title);
+
+    // How screen readers hear it is checked on the real accessibility bus
+    // (tests/screenreader.sh).
+    QCOMPARE(host->announcement(), heard);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(
+        host->findChild<QWidget *>(QStringLiteral("announcement")));
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), heard);
+    QVERIFY(!notification->state().invisible);
+#endif
+    QCOMPARE(QApplication::focusWidget(), nameBox);
 }
 
 QELHS_TEST_MAIN(TestAccessibility)

@@ -43,13 +43,13 @@ int main(int argc, char *argv[])
     ProcessSetup::shareGraphicsContexts();
     ProcessSetup::useSoftwareRendering();
     ProcessSetup::limitEngineMemory();
+    ProcessSetup::keepAccessibilityOn();
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
     Translations::install();
     ProcessSetup::useSystemProxy();
     ProcessSetup::keepNoUserSettings();
-    ProcessSetup::followScreenReader();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 

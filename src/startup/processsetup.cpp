@@ -3,7 +3,6 @@
 
 #include "config/buildconfig.h"
 #include "engineflags.h"
-#include "screenreader.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
@@ -13,8 +12,6 @@
 namespace ProcessSetup {
 
 namespace {
-
-// The web engine reads its flags from here once, as it starts.
 
 void setDefault(const char *name, const QByteArray &value)
 {
@@ -66,27 +63,19 @@ void keepNoUserSettings()
 #endif
 }
 
-QByteArray withPageAccessibility(const QByteArray &flags)
+void keepAccessibilityOn()
 {
-    // A choice of the user's, either way, stands.
-    if (flags.contains("--force-renderer-accessibility") ||
-        flags.contains("--disable-renderer-accessibility"))
-        return flags;
-    return flags.isEmpty() ? QByteArray("--force-renderer-accessibility")
-                           : flags + " --force-renderer-accessibility";
-}
-
-void followScreenReader()
-{
-#if defined(Q_OS_LINUX)
-    // Where Qt exposes the program only later, as when the desktop's
-    // accessibility bus comes up with a screen reader after the program has
-    // started, the engine follows it with the pages; Qt 6.8's engine does
-    // so unasked, Qt 6.4's only with this. It costs nothing until then.
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    // Qt exposes the controls to the desktop's accessibility bus from when
+    // that bus runs, whether or not it says that a screen reader does: a
+    // screen reader started later finds the program there, also where Qt
+    // reads that status only once (Qt 6.4) or reads it before the screen
+    // reader has set it. No bus is started for it.
+    setDefault("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The engine builds the pages' trees from when Qt's accessibility comes
+    // on; Qt 6.8's engine does so unasked, Qt 6.4's only with this.
     setDefault("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 #endif
-    if (ScreenReader::isRunning())
-        qputenv(EngineFlags::variable, withPageAccessibility(qgetenv(EngineFlags::variable)));
 }
 
 void useSystemProxy()

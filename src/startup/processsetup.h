@@ -20,28 +20,21 @@ void shareGraphicsContexts();
 void useSoftwareRendering();
 
 // Flags that keep the web engine's processes small (see
-// docs/design/web-engine.md, "Memory and the process model"). Before
-// followScreenReader(), which adds to them.
+// docs/design/web-engine.md, "Memory and the process model").
 void limitEngineMemory();
 
-// After the application object exists, before the web engine starts: asking
-// whether a screen reader runs takes the application object, and the others
+// Screen readers reach the controls and the pages whenever the desktop's
+// accessibility bus runs, started before the program or after it (see
+// docs/design/accessibility.md).
+void keepAccessibilityOn();
+
+// After the application object exists, before the web engine starts: these
 // need nothing earlier.
 
 // The program keeps nothing between runs, but Qt's file dialog keeps its
 // history and last folder in the user's settings for Qt programs and writes
 // them whenever it closes: this process reads and writes no user settings.
 void keepNoUserSettings();
-
-// With a screen reader running, the web engine hands the pages to it too,
-// as the controls are: on Linux it builds them for assistive technologies
-// only when told to. It also follows Qt's accessibility where that comes on
-// later.
-void followScreenReader();
-
-// The engine's flags FLAGS with the pages' accessibility turned on, unless
-// they already speak of it.
-QByteArray withPageAccessibility(const QByteArray &flags);
 
 // Web traffic follows the desktop's proxy settings, as the user's browser
 // does.

@@ -1,18 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "webviewhost.h"
 
+#include "announcer.h"
 #include "errorreporter.h"
 #include "webengine.h"
 #include "webview.h"
 
+#include <QAccessibleWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// A plain widget is a filler to screen readers, whose name they never
+// speak; a panel's they speak as the focus comes into it.
+QAccessibleInterface *panelFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(WebViewHost::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
 
 WebViewHost::WebViewHost(WebEngine &engine, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
     , m_errors(errors)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(panelFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -35,6 +57,7 @@ bool WebViewHost::createView()
         widget->hide();
     layout()->addWidget(widget);
     setFocusProxy(widget);
+    m_view->onArrival([this](bool loaded, const QString &title) { pageArrived(loaded, title); });
     return true;
 }
 
@@ -52,6 +75,26 @@ void WebViewHost::showEvent(QShowEvent *event)
 
 void WebViewHost::navigate(const QString &address)
 {
-    if (createView())
-        m_view->navigate(address);
+    if (!createView())
+        return;
+    m_telling = QUrl(address).scheme() != QLatin1String("about");
+    m_view->navigate(address);
+}
+
+QString WebViewHost::announcement() const
+{
+    return m_announcer ? m_announcer->message() : QString();
+}
+
+void WebViewHost::pageArrived(bool loaded, const QString &title)
+{
+    if (!m_telling)
+        return;
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
+    // A page's title names the player; one without says only that it came.
+    if (!loaded)
+        m_announcer->announce(tr("%1: the page could not be loaded").arg(accessibleName()));
+    else
+        m_announcer->announce(title.isEmpty() ? accessibleName() : title);
 }

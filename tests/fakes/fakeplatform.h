@@ -20,7 +20,8 @@
 #include <functional>
 #include <stdexcept>
 
-// A web view that only notes where it was sent.
+// A web view that only notes where it was sent; a test brings its pages in
+// with arrive().
 class RecordingWebView : public QWidget, public WebView
 {
 public:
@@ -43,9 +44,19 @@ public:
             m_onNavigate(this);
     }
 
+    void onArrival(ArrivalHandler handler) override { m_arrival = std::move(handler); }
+
+    // A page comes in, or could not be loaded, as the engine would report it.
+    void arrive(bool loaded, const QString &title)
+    {
+        if (m_arrival)
+            m_arrival(loaded, title);
+    }
+
 private:
     QList<QPair<QString, QString>> &m_log;
     const std::function<void(QWidget *)> &m_onNavigate;
+    ArrivalHandler m_arrival;
 };
 
 // The engine: loads at once, or fails with failure.

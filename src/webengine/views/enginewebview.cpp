@@ -27,6 +27,10 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     new BusyCursor(this);
     connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
     GuardedPage *page = makePage();
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool loaded) {
+        if (m_arrival)
+            m_arrival(loaded, title());
+    });
     // Builds the page's inner workings now rather than at the first
     // navigation, just before the window shows; the empty script goes nowhere.
     page->runJavaScript(QString());

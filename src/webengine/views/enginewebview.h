@@ -38,6 +38,7 @@ public:
 
     QWidget *widget() override { return this; }
     void navigate(const QString &address) override;
+    void onArrival(ArrivalHandler handler) override { m_arrival = std::move(handler); }
 
     // url turned out to be a download: a renderer that dies later does not
     // load it again.
@@ -91,4 +92,5 @@ private:
     bool m_renewed = false;
     // The last address of the view's that turned out to be a download.
     QUrl m_downloadAddress;
+    ArrivalHandler m_arrival;
 };
