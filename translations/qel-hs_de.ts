@@ -306,6 +306,13 @@
     </message>
 </context>
 <context>
+    <name>WebViewHost</name>
+    <message>
+        <source>%1: the page could not be loaded</source>
+        <translation>%1: Die Seite ließ sich nicht laden</translation>
+    </message>
+</context>
+<context>
     <name>frmQelHS</name>
     <message>
         <source>Player name</source>
