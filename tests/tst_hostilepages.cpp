@@ -134,6 +134,10 @@ private Q_SLOTS:
     void shouldAnswerAPagesQuestionsAsDeclined_data();
     void shouldAnswerAPagesQuestionsAsDeclined();
 
+    void shouldShowTheAnswerToALoginAtOnce_data();
+    void shouldShowTheAnswerToALoginAtOnce();
+    void shouldKeepItsWindowTitleWhileAPageRetitlesItself();
+
     void shouldLookUpAPastedNameWhole_data();
     void shouldLookUpAPastedNameWhole();
     void shouldSaySoWhenANameMakesTheAddressTooLong();
@@ -936,6 +940,41 @@ void TestHostilePages::shouldCloseTheUpdateWindowOverAPageThatAsksToStay()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+}
+
+void TestHostilePages::shouldShowTheAnswerToALoginAtOnce_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("server's login, 401")
+        << HostilePages::loginPath() << QStringLiteral("Login needed");
+    QTest::newRow("proxy's login, 407")
+        << HostilePages::proxyLoginPath() << QStringLiteral("Proxy login needed");
+}
+
+void TestHostilePages::shouldShowTheAnswerToALoginAtOnce()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, answer);
+    const QString address = siteAddress(path);
+    QSignalSpy loaded(m_left.data(), &QWebEngineView::loadFinished);
+
+    host("wbHS")->navigate(address);
+
+    // The program logs in nowhere: the answer shows as it came, after its one
+    // request, and no login is tried.
+    ENGINE_WAIT(!loaded.isEmpty(), "the page to load");
+    QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.body.innerText")).toString(),
+             answer);
+    QCOMPARE(pageRequests(), QStringList{address});
+}
+
+void TestHostilePages::shouldKeepItsWindowTitleWhileAPageRetitlesItself()
+{
+    show("wbHS", HostilePages::retitlingPath(400), QStringLiteral("title 400"));
+
+    QCOMPARE(m_lookupWindow->windowTitle(), BuildConfig::title());
 }
 
 void TestHostilePages::shouldLookUpAPastedNameWhole_data()

@@ -155,6 +155,22 @@ QString linkPage(const QString &address, bool newWindow)
            (newWindow ? QStringLiteral("&new=1") : QString());
 }
 
+QString retitlingPath(int times)
+{
+    return prefix() + QStringLiteral("retitling") +
+           (times > 0 ? QStringLiteral("?times=%1").arg(times) : QString());
+}
+
+QString loginPath()
+{
+    return prefix() + QStringLiteral("login");
+}
+
+QString proxyLoginPath()
+{
+    return prefix() + QStringLiteral("proxy-login");
+}
+
 std::optional<Page> page(const QString &path, const QByteArray &query)
 {
     if (path == popupFloodPath()) {
@@ -453,6 +469,27 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                         .arg(QLatin1String(fill), address.toHtmlEscaped(),
                              newWindow ? QStringLiteral(" target=\"_blank\"") : QString())};
     }
+    if (path == prefix() + QStringLiteral("retitling")) {
+        int times = 0;
+        for (const QByteArray &item : query.split('&')) {
+            if (item.startsWith("times="))
+                times = item.mid(6).toInt();
+        }
+        return Page{QStringLiteral("title 0"),
+                    onLoad(QStringLiteral("var n = 0;\n"
+                                          "var timer = setInterval(function () {\n"
+                                          "  document.title = 'title ' + ++n;\n"
+                                          "  if (n === %1) clearInterval(timer);\n"
+                                          "}, 5);")
+                               .arg(times > 0 ? times : -1))};
+    }
+    if (path == loginPath())
+        return Page{QStringLiteral("Login needed"), QStringLiteral("<h1>Login needed</h1>\n"), 401,
+                    "WWW-Authenticate: Basic realm=\"Scores\"\r\n"};
+    if (path == proxyLoginPath())
+        return Page{QStringLiteral("Proxy login needed"),
+                    QStringLiteral("<h1>Proxy login needed</h1>\n"), 407,
+                    "Proxy-Authenticate: Basic realm=\"Proxy\"\r\n"};
     return std::nullopt;
 }
 

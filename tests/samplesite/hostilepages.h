@@ -98,10 +98,23 @@ QString beforeUnloadPath();
 // address, opened in a new window or in the page itself.
 QString linkPage(const QString &address, bool newWindow);
 
+// Once loaded, sets its title to "title N" every 5 ms, N counting from 1;
+// with times, it stops at "title <times>".
+QString retitlingPath(int times = 0);
+
+// Answered 401 with a Basic WWW-Authenticate challenge, as a page behind a
+// login is.
+QString loginPath();
+// Answered 407 with a Basic Proxy-Authenticate challenge, as a proxy that
+// wants a login answers.
+QString proxyLoginPath();
+
 struct Page
 {
     QString title;
     QString body; // HTML
+    int status = 200;
+    QByteArray headers; // each line ending in CR LF
 };
 
 // The page at path, if the path names one.

@@ -92,10 +92,14 @@ QByteArray reasonPhrase(int status)
         return "Found";
     case 400:
         return "Bad Request";
+    case 401:
+        return "Unauthorized";
     case 404:
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 407:
+        return "Proxy Authentication Required";
     case 431:
         return "Request Header Fields Too Large";
     case 501:
@@ -695,7 +699,7 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
 
     if (path.startsWith(HostilePages::prefix())) {
         if (const std::optional<HostilePages::Page> page = HostilePages::page(path, query))
-            return {200, html, QByteArray(), htmlPage(page->title, page->body)};
+            return {page->status, html, page->headers, htmlPage(page->title, page->body)};
     }
 
     return {404, html, QByteArray(),

@@ -116,6 +116,8 @@ private slots:
     void downloadsItselfOnlyWhereAsked();
     void servesHostilePages_data();
     void servesHostilePages();
+    void asksForALogin_data();
+    void asksForALogin();
     void answersALookupOfAVeryLongName();
 
 private:
@@ -703,6 +705,9 @@ void TestSampleSite::servesHostilePages_data()
         << HostilePages::linkPage(QStringLiteral("mailto:a@b.example?subject=x&body=y"), true)
         << 200
         << QByteArrayList{"href=\"mailto:a@b.example?subject=x&amp;body=y\" target=\"_blank\">"};
+    QTest::newRow("retitling") << HostilePages::retitlingPath(7) << 200
+                               << QByteArrayList{"document.title = 'title ' + ++n;",
+                                                 "if (n === 7) clearInterval(timer);", "}, 5);"};
     QTest::newRow("no such hostile page") << HostilePages::prefix() + QStringLiteral("none") << 404
                                           << QByteArrayList{"<title>Not found</title>"};
 }
@@ -722,6 +727,37 @@ void TestSampleSite::servesHostilePages()
     const QByteArray body = reply->readAll();
     for (const QByteArray &content : contents)
         QVERIFY2(body.contains(content), body.constData());
+}
+
+void TestSampleSite::asksForALogin_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("challengeHeader");
+    QTest::addColumn<QByteArray>("title");
+
+    QTest::newRow("server") << HostilePages::loginPath() << 401 << QByteArray("WWW-Authenticate")
+                            << QByteArray("<title>Login needed</title>");
+    QTest::newRow("proxy") << HostilePages::proxyLoginPath() << 407
+                           << QByteArray("Proxy-Authenticate")
+                           << QByteArray("<title>Proxy login needed</title>");
+}
+
+void TestSampleSite::asksForALogin()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, challengeHeader);
+    QFETCH(QByteArray, title);
+
+    QNetworkReply *reply = fetch(*m_manager, serverBase + path.toUtf8());
+    QTRY_VERIFY(reply->isFinished());
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QVERIFY2(reply->rawHeader(challengeHeader).startsWith("Basic realm="),
+             reply->rawHeader(challengeHeader).constData());
+    QVERIFY(reply->readAll().contains(title));
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(serverBase) + path});
 }
 
 void TestSampleSite::answersALookupOfAVeryLongName()

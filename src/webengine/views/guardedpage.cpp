@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "webaddress.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
@@ -42,6 +43,17 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, M
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    // The program logs in nowhere. Left as the engine hands it over, the
+    // authenticator already holds the realm and so counts as filled in: the
+    // engine would send the request again with an empty login, 32 times, before
+    // its error page. A null one turns the login down, and the server's answer
+    // shows at once.
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl &, QAuthenticator *authenticator) { *authenticator = QAuthenticator(); });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl &, QAuthenticator *authenticator, const QString &) {
+                *authenticator = QAuthenticator();
+            });
 }
 
 void GuardedPage::javaScriptAlert(const QUrl &, const QString &) {}

@@ -8,8 +8,9 @@ class Messages;
 
 // A page that keeps to its view: what it wants to open in a new window goes
 // to the user's browser, every request for a device or a permission is
-// turned down, and it shows no JavaScript dialogs (see
-// docs/design/web-engine.md, "The profile" and "No JavaScript dialogs").
+// turned down, every login a server or proxy asks for is declined, and it
+// shows no JavaScript dialogs (see docs/design/web-engine.md, "The profile"
+// and "No JavaScript dialogs").
 class GuardedPage : public QWebEnginePage
 {
     Q_OBJECT
