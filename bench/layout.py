@@ -2,7 +2,8 @@
 """Where the bench clicks and types in the lookup window, in pixels.
 
 The numbers come from layout.env, which the build writes from the lookup
-window's layout table, so the bench follows any change to the table.
+window's layout table, so the bench follows any change to the table. The
+file also holds texts (the window titles, the addresses), kept as they are.
 """
 
 import os
@@ -12,10 +13,10 @@ def _read(path):
     values = {}
     with open(path) as lines:
         for line in lines:
-            line = line.split("#", 1)[0].strip()
-            if line:
+            line = line.strip()
+            if line and not line.startswith("#"):
                 key, value = line.split("=", 1)
-                values[key] = int(value)
+                values[key] = int(value) if value.lstrip("-").isdigit() else value
     return values
 
 

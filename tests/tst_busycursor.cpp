@@ -99,7 +99,10 @@ void TestBusyCursor::shouldShowTheBusyCursorWhileThePageLoads()
     QTest::mouseClick(m_lookupWindow->findChild<QPushButton *>(QStringLiteral("cmdCompare")),
                       Qt::LeftButton);
     QVERIFY(cursorOver(m_right) != Qt::BusyCursor);
-    QCOMPARE(cursorOver(m_left), Qt::BusyCursor);
+    // Back over the left panel once the window has widened: Qt 6.8, with
+    // accessibility on, may tell the view of the pointer's coming in only on
+    // a later move, as a user's pointer makes it.
+    QTRY_COMPARE_WITH_TIMEOUT(cursorOver(m_left), Qt::BusyCursor, 10000);
     QVERIFY(loaded.isEmpty());
 
     m_site.setStalled(SampleSite::lookupPath(), false);
