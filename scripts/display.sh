@@ -25,8 +25,12 @@ start_display() {
         openbox --sm-disable >/dev/null 2>&1 &
         OPENBOX_PID=$!
         tries=0
-        # The window manager is up once it owns the screen's selection.
-        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        # The window manager is up once it has set up the whole screen:
+        # openbox names its theme last, after taking the screen's selection
+        # and setting the desktop's properties. The first window of a test
+        # mapped before then was seen, once in many runs, never to get the
+        # focus however often it asked.
+        until xprop -root _OB_THEME 2>/dev/null | grep -q '"'; do
             (( ++tries > 100 )) && { echo "openbox did not start" >&2; return 1; }
             sleep 0.1
         done
