@@ -31,7 +31,7 @@ expect_clean_end() {
     kill -"$signal" "$program_pid"
     expect_end "$program_pid" 0 "on SIG$signal $where"
     for pid in $(still_running "$helpers"); do
-        wait_for bash -c "! kill -0 $pid" || fail "helper process $pid outlived the program"
+        wait_for_end "$pid" || fail "helper process $pid outlived the program"
     done
     [[ ! -s "$PROGRAM_LOG" ]] || fail "the program printed on SIG$signal $where"
     program_pid=""

@@ -56,29 +56,6 @@
         QCOMPARE((actual), wanted_);                                                               \
     } while (false)
 
-// Waits, with events running, until condition holds; fails the test with
-// message when it has not come true within timeoutMs. (Qt's QTRY_ macros go
-// on waiting twice as long again before they fail, to tell how long would
-// have done.)
-#define QELHS_WAIT(condition, timeoutMs, message)                                                  \
-    QELHS_WAIT_UNLESS(condition, false, timeoutMs, message)
-
-// The same, failing at once when settled holds: the program has come to
-// rest otherwise, and the condition can no longer come true.
-#define QELHS_WAIT_UNLESS(condition, settled, timeoutMs, message)                                  \
-    do {                                                                                           \
-        QElapsedTimer qelhs_waited;                                                                \
-        qelhs_waited.start();                                                                      \
-        /* qWait() keeps the events coming for its whole time, which the */                        \
-        /* engine's own work runs on; QTest::qWaitFor() sleeps between them. */                    \
-        while (!(condition) && !(settled) && !qelhs_waited.hasExpired(timeoutMs))                  \
-            QTest::qWait(50);                                                                      \
-        if (!(condition))                                                                          \
-            QFAIL(qPrintable(                                                                      \
-                QStringLiteral("Gave up after %1 ms waiting for ").arg(qelhs_waited.elapsed()) +   \
-                (message)));                                                                       \
-    } while (false)
-
 namespace EngineTest {
 
 // How long one step of the program's may take on a busy machine: a page
@@ -241,6 +218,7 @@ protected:
         m_site.setThrottle(0, 0);
         m_site.setCutOff(SampleSite::downloadPath(), -1);
         m_site.setStalled(SampleSite::lookupPath(), false);
+        m_site.clearRedirects();
         m_messages.informed.clear();
         m_messages.warnings.clear();
         m_browser.started.clear();

@@ -6,6 +6,7 @@
 // times their timeout before they fail, so that a few of them run a test
 // program into ctest's limit.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTest>
 
@@ -25,20 +26,31 @@ namespace EngineTest {
 // machine; a wait that takes longer has gone wrong.
 constexpr int waitMs = 15000;
 
-inline QByteArray waitedFor(const char *what, int ms)
-{
-    return QStringLiteral("Waited %1 s for %2").arg(ms / 1000).arg(QLatin1String(what)).toUtf8();
-}
-
 } // namespace EngineTest
 
-// Waits until expr holds, at most ms milliseconds; then fails the test,
-// saying what it waited for.
-#define ENGINE_WAIT_MS(expr, what, ms)                                                             \
+// Waits, with events running, until condition holds; fails the test with
+// message when it has not come true within timeoutMs.
+#define QELHS_WAIT(condition, timeoutMs, message)                                                  \
+    QELHS_WAIT_UNLESS(condition, false, timeoutMs, message)
+
+// The same, failing at once when settled holds: the program has come to
+// rest otherwise, and the condition can no longer come true.
+#define QELHS_WAIT_UNLESS(condition, settled, timeoutMs, message)                                  \
     do {                                                                                           \
-        if (!QTest::qWaitFor([&]() { return bool(expr); }, ms))                                    \
-            QFAIL(EngineTest::waitedFor(what, ms).constData());                                    \
+        QElapsedTimer qelhs_waited;                                                                \
+        qelhs_waited.start();                                                                      \
+        /* qWait() keeps the events coming for its whole time, which the */                        \
+        /* engine's own work runs on; QTest::qWaitFor() sleeps between them. */                    \
+        while (!(condition) && !(settled) && !qelhs_waited.hasExpired(timeoutMs))                  \
+            QTest::qWait(50);                                                                      \
+        if (!(condition))                                                                          \
+            QFAIL(qPrintable(                                                                      \
+                QStringLiteral("Gave up after %1 ms waiting for ").arg(qelhs_waited.elapsed()) +   \
+                (message)));                                                                       \
     } while (false)
+
+// Waits until expr holds, at most ms milliseconds, saying what it waited for.
+#define ENGINE_WAIT_MS(expr, what, ms) QELHS_WAIT(expr, ms, QLatin1String(what))
 
 #define ENGINE_WAIT(expr, what) ENGINE_WAIT_MS(expr, what, EngineTest::waitMs)
 
@@ -46,8 +58,9 @@ inline QByteArray waitedFor(const char *what, int ms)
 // as QCOMPARE does, with both values.
 #define ENGINE_WAIT_COMPARE(actual, expected)                                                      \
     do {                                                                                           \
-        if (!QTest::qWaitFor([&]() { return (actual) == (expected); }, EngineTest::waitMs))        \
-            qWarning("%s", EngineTest::waitedFor(#actual " to be " #expected, EngineTest::waitMs)  \
-                               .constData());                                                      \
+        QElapsedTimer qelhs_waited;                                                                \
+        qelhs_waited.start();                                                                      \
+        while (!((actual) == (expected)) && !qelhs_waited.hasExpired(EngineTest::waitMs))          \
+            QTest::qWait(50);                                                                      \
         QCOMPARE(actual, expected);                                                                \
     } while (false)

@@ -389,8 +389,6 @@ void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
     if (QTest::currentTestFailed())
         return;
     m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), QString());
-    if (QTest::currentTestFailed())
-        return;
 
     waitForDownloadEnd(m_downloadWindow, QStringLiteral("Saved %1").arg(downloadName));
     if (QTest::currentTestFailed())
@@ -597,10 +595,7 @@ void TestDownloads::shouldNotAskAgainWhenTheRendererDiesAfterUpdate()
 
     QELHS_WAIT(terminated.size() == 1, stepMs, QStringLiteral("the renderer's end to be told"));
     // The notes come back, and nothing else is asked for.
-    QELHS_WAIT(pageRequests().size() >= 3, stepMs,
-               QStringLiteral("the notes to be asked for again; the site had %1")
-                   .arg(pageRequests().join(QStringLiteral(", "))));
-    QCOMPARE(pageRequests(), (QStringList{notes, download, notes}));
+    QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), (QStringList{notes, download, notes}));
     waitForPage(view, QStringLiteral("Update notes"));
     if (QTest::currentTestFailed())
         return;

@@ -7,7 +7,6 @@
 #include "app/application.h"
 #include "config/serveraddress.h"
 #include "enginefixture.h"
-#include "enginewait.h"
 #include "hostilepages.h"
 #include "startup/processsetup.h"
 #include "widgets/namebox.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktopsavedialog.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 
 #include "startup/sessionbus.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 

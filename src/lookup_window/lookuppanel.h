@@ -20,10 +20,6 @@ public:
     // button for their part.
     LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost *view, QObject *parent);
 
-    NameBox *nameBox() const { return m_nameBox; }
-    CommandButton *getButton() const { return m_getButton; }
-    WebViewHost *view() const { return m_view; }
-
     // A click in the name box: the placeholder, and only it, is cleared.
     void clearPlaceholder();
     // A character typed into the name box: the Enter code looks the name up.

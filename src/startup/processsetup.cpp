@@ -4,6 +4,7 @@
 #include "config/buildconfig.h"
 #include "engineflags.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
 #include <QSettings>

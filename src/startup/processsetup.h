@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
-
 // The settings of the whole process that the program makes as it starts. An
 // environment variable that whoever starts the program has set stays as it
 // is. main() makes the first group before the application object exists and

@@ -24,7 +24,6 @@ public:
     // any other.
     void addButton(CommandButton *button);
     void removeButton(CommandButton *button);
-    QList<CommandButton *> buttons() const { return m_buttons; }
 
 private:
     friend class CommandButton;

@@ -33,8 +33,6 @@ public:
     // How far the caption is moved from where the style places a label, to
     // centre its letters in the room where they would not fit as placed.
     QPointF captionShift() const;
-    // The group whose captions share this one's size, or nullptr.
-    CaptionGroup *captionGroup() const { return m_group; }
 
 protected:
     bool event(QEvent *event) override;

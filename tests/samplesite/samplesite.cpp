@@ -364,6 +364,11 @@ void SampleSite::setDownloadingItself(const QString &path, bool downloading)
         m_downloadingItself.remove(path);
 }
 
+void SampleSite::clearRedirects()
+{
+    m_redirects.clear();
+}
+
 void SampleSite::setRedirect(const QString &address, const QString &location)
 {
     if (location.isEmpty())

@@ -65,6 +65,8 @@ public:
     // location, as a server that hands its files out from a mirror does. An
     // empty location turns it off.
     void setRedirect(const QString &address, const QString &location);
+    // Ends every redirect set with setRedirect().
+    void clearRedirects();
 
     static QByteArray downloadBytes();
     static QString lookupPath();
