@@ -55,6 +55,10 @@ void DownloadOrigins::fetched(View view, const QUrl &url, Fetcher by)
     }
     // What comes in for an address the page asked for itself is the page's.
     const auto it = m_views.find(view);
+    // A picture or a script of a page that is not being sent anywhere
+    // changes nothing, and most requests are such.
+    if (by == Fetcher::Resource && (it == m_views.end() || it->second.sending.empty()))
+        return;
     if (it != m_views.end()) {
         std::vector<QUrl> &sending = it->second.sending;
         sending.erase(std::remove(sending.begin(), sending.end(), url), sending.end());

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "rendererendings.h"
 
-#include <QCoreApplication>
-
 void RendererEndings::pageLoaded()
 {
     m_settled = true;

@@ -7,7 +7,7 @@
 
 namespace {
 
-DownloadOrigins::Fetcher fetcherOf(const QWebEngineUrlRequestInfo &info, const QUrl &shown)
+DownloadOrigins::Fetcher fetcherOf(const QWebEngineUrlRequestInfo &info, const QWebEngineView &view)
 {
     if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
         return DownloadOrigins::Fetcher::Resource;
@@ -21,7 +21,7 @@ DownloadOrigins::Fetcher fetcherOf(const QWebEngineUrlRequestInfo &info, const Q
         return DownloadOrigins::Fetcher::Program;
     // A frame of another site inside the page has no say, whoever clicked the
     // page: what it fetches counts as no more than a picture of the page's.
-    if (!initiator.isEmpty() && !isSameOrigin(initiator, shown))
+    if (!initiator.isEmpty() && !isSameOrigin(initiator, view.url()))
         return DownloadOrigins::Fetcher::Resource;
     return DownloadOrigins::Fetcher::Page;
 }
@@ -36,5 +36,5 @@ PageRequests::PageRequests(QWebEngineView *view)
 
 void PageRequests::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    Q_EMIT fetched(info.requestUrl(), fetcherOf(info, m_view->url()));
+    Q_EMIT fetched(info.requestUrl(), fetcherOf(info, *m_view));
 }

@@ -51,7 +51,7 @@ void RendererStartWatch::watch(QWebEnginePage *page)
 {
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (ok)
-            m_starts.pageLoaded();
+            m_endings.pageLoaded();
     });
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             &RendererStartWatch::rendererEnded);
@@ -62,10 +62,11 @@ void RendererStartWatch::rendererEnded(QWebEnginePage::RenderProcessTerminationS
 {
     // The report stays up while the views' own recovery goes on; it is
     // raised once.
-    if (!m_starts.helperCannotRun(ending(status)))
+    if (!m_endings.helperCannotRun(ending(status)))
         return;
-    m_errors.raise(tr("The web engine's helper program %1 cannot show any page: %2. Reinstall "
-                      "Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the "
-                      "engine's own helper program.")
-                       .arg(helperProgram(), RendererEndings::howItEnded(ending(status), exitCode)));
+    m_errors.raise(
+        tr("The web engine's helper program %1 cannot show any page: %2. Reinstall "
+           "Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the "
+           "engine's own helper program.")
+            .arg(helperProgram(), RendererEndings::howItEnded(ending(status), exitCode)));
 }

@@ -24,5 +24,5 @@ private:
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
 
     ErrorReporter &m_errors;
-    RendererEndings m_starts;
+    RendererEndings m_endings;
 };

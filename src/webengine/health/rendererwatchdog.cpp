@@ -11,17 +11,6 @@
 
 #include <utility>
 
-namespace {
-
-// Only a web page has scripts to hang on: not the blank page, nor one of the
-// program's own.
-bool mayRunScripts(const QUrl &url)
-{
-    return isWebAddress(url);
-}
-
-} // namespace
-
 RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing, ProcessorTime processorTime)
     : QObject(page)
     , m_page(page)
@@ -178,7 +167,9 @@ void RendererWatchdog::scheduleNext()
     if (!m_watching)
         return;
     const bool often = pending() && !m_stuck;
-    if (!often && (!m_page->isVisible() || !mayRunScripts(m_page->url())))
+    // Only a web page has scripts to hang on: not the blank page, nor one of
+    // the program's own.
+    if (!often && (!m_page->isVisible() || !isWebAddress(m_page->url())))
         return;
     const int interval = often ? m_timing.pendingMs : m_timing.idleMs;
     // Left alone, the question may come a second late, together with the
