@@ -179,7 +179,14 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
             QStringLiteral("<a id=\"target\" %1 href=\"%2\" target=\"_blank\">Asked for</a>\n")
                     .arg(QLatin1String(fill), askedForAddress().toHtmlEscaped()) +
                 onLoad(QStringLiteral("var tries = 0;\n"
+                                      "var held = false;\n"
+                                      "addEventListener('mousedown', function () { held = true; }, "
+                                      "true);\n"
+                                      "addEventListener('click', function () {\n"
+                                      "  setTimeout(function () { held = false; });\n"
+                                      "}, true);\n"
                                       "function flood() {\n"
+                                      "  if (held) return;\n"
                                       "  window.open('http://elsewhere.example/flood/' + tries);\n"
                                       "  document.title = 'tries ' + ++tries;\n"
                                       "}\n"

@@ -17,7 +17,10 @@ QString prefix();
 
 // Opens 200 windows as it loads and one more every 20 ms, counting its tries
 // in its title ("tries N"); its one link, over the whole page, opens
-// askedForAddress() in a new window when clicked.
+// askedForAddress() in a new window when clicked. It holds off from a press
+// until the click's link has been followed: between a press and its release
+// a page's window.open has the user's activation, here as in any browser, and
+// a try in that gap would take the click's one window in place of the link.
 QString popupFloodPath();
 // What the popup flood's link opens: an address with a user name and password.
 QString askedForAddress();
