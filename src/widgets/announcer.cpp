@@ -2,7 +2,10 @@
 #include "announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "accessiblerole.h"
+#endif
 
 namespace {
 
@@ -17,14 +20,6 @@ class Notification : public QWidget
 public:
     using QWidget::QWidget;
 };
-
-QAccessibleInterface *notificationFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Notification::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
 #endif
 
 } // namespace
@@ -37,11 +32,7 @@ Announcer::Announcer(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useAccessibleRole<Notification, QAccessible::Notification>();
     // The notifications inside come into view only where it is in view.
     show();
 #else

@@ -1,40 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "webviewhost.h"
 
+#include "accessiblerole.h"
 #include "announcer.h"
 #include "errorreporter.h"
 #include "webengine.h"
 #include "webview.h"
 
-#include <QAccessibleWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-// A plain widget is a filler to screen readers, whose name they never
-// speak; a panel's they speak as the focus comes into it.
-QAccessibleInterface *panelFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(WebViewHost::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
-    return nullptr;
-}
-
-} // namespace
 
 WebViewHost::WebViewHost(WebEngine &engine, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
     , m_errors(errors)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(panelFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // A panel's name is spoken as the focus comes into it.
+    useAccessibleRole<WebViewHost, QAccessible::Grouping>();
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
