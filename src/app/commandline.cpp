@@ -91,15 +91,22 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// Whether the arguments are all the program's or Qt's own, with nothing to
-// answer from the command line.
-bool startsTheProgram(const QStringList &arguments)
+// What the command line asks for.
+enum class Request { Start, Help, HelpAll, Version, UnreadableOption, UnexpectedArgument };
+
+Request requestIn(QCommandLineParser &parser, const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    setUp(parser, false);
-    return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
-           !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
-           !parser.isSet(QStringLiteral("version"));
+    if (!parser.parse(arguments))
+        return Request::UnreadableOption;
+    if (!parser.positionalArguments().isEmpty())
+        return Request::UnexpectedArgument;
+    if (parser.isSet(QStringLiteral("help-all")))
+        return Request::HelpAll;
+    if (parser.isSet(QStringLiteral("help")))
+        return Request::Help;
+    if (parser.isSet(QStringLiteral("version")))
+        return Request::Version;
+    return Request::Start;
 }
 
 } // namespace
@@ -110,37 +117,45 @@ std::optional<int> handle(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    if (startsTheProgram(arguments))
-        return std::nullopt;
-    // What is printed is in the user's language, and the usage line names
-    // the program as it was started, which Qt takes from the application
-    // object.
-    const Translations::CoreApplication core(argv[0]);
     QCommandLineParser parser;
     setUp(parser, false);
+    const Request request = requestIn(parser, arguments);
+    if (request == Request::Start)
+        return std::nullopt;
+
+    // What is printed is in the user's language, and the usage line names
+    // the program as it was started, which Qt takes from the application
+    // object. Qt words its texts as they are made, so they are made again
+    // here, after the catalogues.
+    const Translations::CoreApplication core(argv[0]);
     const QString name = QCoreApplication::applicationName();
-    if (!parser.parse(arguments)) {
-        print(stderr, name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n'));
+    switch (request) {
+    case Request::UnreadableOption: {
+        QCommandLineParser worded;
+        setUp(worded, false);
+        worded.parse(arguments);
+        print(stderr, name + QStringLiteral(": ") + worded.errorText() + QLatin1Char('\n'));
         return usageError;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    case Request::UnexpectedArgument:
         print(stderr,
               name + QStringLiteral(": ") +
                   Texts::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
                   QLatin1Char('\n'));
         return usageError;
-    }
-    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
-    if (parser.isSet(QStringLiteral("help")) || helpAll) {
+    case Request::Help:
+    case Request::HelpAll: {
         QCommandLineParser help;
-        setUp(help, helpAll);
+        setUp(help, request == Request::HelpAll);
         print(stdout, help.helpText());
         return success;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    case Request::Version:
         print(stdout,
               name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return success;
+    case Request::Start:
+        break;
     }
     return std::nullopt;
 }
