@@ -28,15 +28,11 @@ int main(int argc, char *argv[])
     Application::setIdentity();
     if (const std::optional<int> status = CommandLine::handle(argc, argv))
         return *status;
-    if (QString noDisplay = DisplayCheck::failure(argc, argv); !noDisplay.isEmpty()) {
-        // Said again in the user's language, unless a display has come up
-        // since.
+    if (const auto tried = DisplayCheck::failure(argc, argv)) {
+        // Said in the user's language.
         const Translations::CoreApplication core(argv[0]);
-        const QString translated = DisplayCheck::failure(argc, argv);
-        if (!translated.isEmpty())
-            noDisplay = translated;
         std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()),
-                     noDisplay.toLocal8Bit().constData());
+                     DisplayCheck::sentence(*tried).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
 

@@ -23,12 +23,6 @@ namespace DisplayCheck {
 
 namespace {
 
-// The context of this file's texts in the catalogues.
-struct Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
-};
-
 // The value of Qt's option NAME (-name or --name), or a null string.
 QString optionValue(int argc, char *argv[], const char *name)
 {
@@ -79,14 +73,6 @@ bool canOpenWayland(const QString &display)
     return opened;
 }
 
-// A display that a window system plugin will try to open.
-struct Attempt
-{
-    enum Plugin { X11, Wayland } plugin;
-    // Empty where the variable that names it is not set.
-    QString display;
-};
-
 bool canOpen(const Attempt &attempt)
 {
     if (attempt.display.isEmpty())
@@ -95,21 +81,9 @@ bool canOpen(const Attempt &attempt)
                                           : canOpenWayland(attempt.display);
 }
 
-QString described(const Attempt &attempt)
-{
-    if (attempt.plugin == Attempt::X11) {
-        return attempt.display.isEmpty()
-                   ? Texts::tr("DISPLAY is not set")
-                   : Texts::tr("the display %1 cannot be opened").arg(attempt.display);
-    }
-    return attempt.display.isEmpty()
-               ? Texts::tr("WAYLAND_DISPLAY is not set")
-               : Texts::tr("the Wayland display %1 cannot be opened").arg(attempt.display);
-}
-
 } // namespace
 
-QString failure(int argc, char *argv[])
+std::optional<QList<Attempt>> failure(int argc, char *argv[])
 {
     QString x11Display = optionValue(argc, argv, "display");
     if (x11Display.isNull())
@@ -140,26 +114,55 @@ QString failure(int argc, char *argv[])
         else if (plugin.startsWith(QLatin1String("wayland")))
             attempts << Attempt{Attempt::Wayland, waylandDisplay};
         else
-            return {}; // one that needs no display, or not one to check here
+            return std::nullopt; // one that needs no display, or not one to check here
     }
 
-    QString reasons;
     for (const Attempt &attempt : std::as_const(attempts)) {
         if (canOpen(attempt))
-            return {};
+            return std::nullopt;
+    }
+    return attempts;
+}
+
+#else
+
+std::optional<QList<Attempt>> failure(int, char *[])
+{
+    return std::nullopt;
+}
+
+#endif
+
+namespace {
+
+// The context of this file's texts in the catalogues.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
+
+QString described(const Attempt &attempt)
+{
+    if (attempt.plugin == Attempt::X11) {
+        return attempt.display.isEmpty()
+                   ? Texts::tr("DISPLAY is not set")
+                   : Texts::tr("the display %1 cannot be opened").arg(attempt.display);
+    }
+    return attempt.display.isEmpty()
+               ? Texts::tr("WAYLAND_DISPLAY is not set")
+               : Texts::tr("the Wayland display %1 cannot be opened").arg(attempt.display);
+}
+
+} // namespace
+
+QString sentence(const QList<Attempt> &attempts)
+{
+    QString reasons;
+    for (const Attempt &attempt : attempts) {
         reasons = reasons.isEmpty() ? described(attempt)
                                     : Texts::tr("%1, and %2").arg(reasons, described(attempt));
     }
     return Texts::tr("No display to open: %1.").arg(reasons);
 }
-
-#else
-
-QString failure(int, char *[])
-{
-    return {};
-}
-
-#endif
 
 } // namespace DisplayCheck
