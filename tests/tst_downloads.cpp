@@ -372,7 +372,7 @@ void TestDownloads::shouldOfferADownloadTheUserAskedFor()
     waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(!view->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+    QCOMPARE(refusalIn(view), QString());
 }
 
 void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
@@ -397,8 +397,7 @@ void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
     QFile saved(destination);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll() == SampleSite::downloadBytes());
-    QVERIFY(!engineViewIn(m_updateWindow->window(), "wb")
-                 ->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+    QCOMPARE(refusalIn(engineViewIn(m_updateWindow->window(), "wb")), QString());
 }
 
 void TestDownloads::shouldRefuseTheLandingPageDownloadingTheAddressSentTo()
@@ -486,7 +485,7 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
 
     QVERIFY(m_saveDialog.suggested.isEmpty());
     QVERIFY(downloadWindows().isEmpty());
-    QVERIFY(!m_left->findChild<QLabel *>(QStringLiteral("refusedDownload")));
+    QCOMPARE(refusalIn(m_left), QString());
 }
 
 void TestDownloads::shouldSaveUnderALongName()

@@ -10,34 +10,36 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-namespace {
-
-QString nameOf(NoticeBar::Notice notice)
-{
-    switch (notice) {
-    case NoticeBar::Notice::Stuck:
-        return QStringLiteral("stuckNotice");
-    case NoticeBar::Notice::RefusedDownload:
-        return QStringLiteral("refusedDownload");
-    }
-    return QString();
-}
-
-} // namespace
+#include <algorithm>
 
 NoticeBar::NoticeBar(QWidget *view)
     : QWidget(view)
     , m_view(view)
-    , m_lines(new QVBoxLayout(this))
+    , m_lines{makeLine(QStringLiteral("stuckNotice")), makeLine(QStringLiteral("refusedDownload"))}
 {
     setObjectName(QStringLiteral("noticeBar"));
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
     setAutoFillBackground(true);
-    m_lines->setContentsMargins(0, 0, 0, 0);
-    m_lines->setSpacing(0);
+    // The lines stand in the order of the notices, whichever came first; a
+    // hidden one takes no room.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (WrappingLabel *line : m_lines)
+        layout->addWidget(line);
     hide();
     view->installEventFilter(this);
+}
+
+WrappingLabel *NoticeBar::makeLine(const QString &name)
+{
+    auto *label = new WrappingLabel(this);
+    label->setObjectName(name);
+    label->setForegroundRole(QPalette::ToolTipText);
+    label->setContentsMargins(2, 2, 2, 2);
+    label->hide();
+    return label;
 }
 
 void NoticeBar::showNotice(Notice notice, const QString &text)
@@ -50,37 +52,22 @@ void NoticeBar::showNotice(Notice notice, const QString &text)
 
 void NoticeBar::hideNotice(Notice notice)
 {
-    if (auto *label = findChild<WrappingLabel *>(nameOf(notice), Qt::FindDirectChildrenOnly)) {
+    WrappingLabel *label = line(notice);
+    if (!label->isHidden()) {
         label->hide();
         fit();
     }
 }
 
-WrappingLabel *NoticeBar::line(Notice notice)
-{
-    const QString name = nameOf(notice);
-    if (auto *label = findChild<WrappingLabel *>(name, Qt::FindDirectChildrenOnly))
-        return label;
-    auto *label = new WrappingLabel(this);
-    label->setObjectName(name);
-    label->setForegroundRole(QPalette::ToolTipText);
-    label->setContentsMargins(2, 2, 2, 2);
-    // The lines stand in the order of the notices, whichever came first.
-    m_lines->insertWidget(notice == Notice::Stuck ? 0 : -1, label);
-    return label;
-}
-
 void NoticeBar::fit()
 {
-    bool any = false;
-    for (int i = 0; i < m_lines->count(); ++i)
-        any = any || !m_lines->itemAt(i)->widget()->isHidden();
-    if (!any) {
+    if (std::all_of(m_lines.begin(), m_lines.end(),
+                    [](const WrappingLabel *line) { return line->isHidden(); })) {
         hide();
         return;
     }
     const int width = m_view->width();
-    setGeometry(0, 0, width, m_lines->totalHeightForWidth(width));
+    setGeometry(0, 0, width, layout()->totalHeightForWidth(width));
     show();
     raise();
 }

@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-class QVBoxLayout;
+#include <array>
+
 class WrappingLabel;
 
 // The program's own lines across the top of one web view, over its page:
@@ -36,12 +37,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The notice's line, made at its first showing.
-    WrappingLabel *line(Notice notice);
+    WrappingLabel *makeLine(const QString &name);
+    WrappingLabel *line(Notice notice) const { return m_lines[static_cast<size_t>(notice)]; }
     // Spans the view's width, as tall as the lines shown need; hidden when
     // none shows.
     void fit();
 
     QWidget *const m_view;
-    QVBoxLayout *const m_lines;
+    // One line for each notice, in the order of Notice, hidden while it
+    // does not show.
+    const std::array<WrappingLabel *, 2> m_lines;
 };
