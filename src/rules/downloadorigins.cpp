@@ -44,30 +44,29 @@ void DownloadOrigins::fetched(View view, const QUrl &url, Fetcher by)
 {
     if (url.isEmpty())
         return;
+    auto it = m_views.find(view);
+    const bool sending = it != m_views.end() && !it->second.sending.empty();
     if (by == Fetcher::Program) {
         // Only a sending on its way is followed through its redirects.
-        const auto it = m_views.find(view);
-        if (it == m_views.end() || it->second.sending.empty() || reached(it->second, url) ||
-            it->second.sending.size() > redirectsFollowed)
-            return;
-        it->second.sending.push_back(url);
+        if (sending && !reached(it->second, url) &&
+            it->second.sending.size() <= redirectsFollowed)
+            it->second.sending.push_back(url);
         return;
     }
-    // What comes in for an address the page asked for itself is the page's.
-    const auto it = m_views.find(view);
     // A picture or a script of a page that is not being sent anywhere
     // changes nothing, and most requests are such.
-    if (by == Fetcher::Resource && (it == m_views.end() || it->second.sending.empty()))
+    if (by == Fetcher::Resource && !sending)
         return;
-    if (it != m_views.end()) {
-        std::vector<QUrl> &sending = it->second.sending;
-        sending.erase(std::remove(sending.begin(), sending.end(), url), sending.end());
-    }
+    if (it == m_views.end())
+        it = m_views.try_emplace(view).first;
+    // What comes in for an address the page asked for itself is the page's.
+    std::vector<QUrl> &sendingTo = it->second.sending;
+    sendingTo.erase(std::remove(sendingTo.begin(), sendingTo.end(), url), sendingTo.end());
     if (by == Fetcher::Page) {
-        std::vector<Fetch> &fetched = m_views[view].fetched;
-        fetched.insert(fetched.begin(), {url, m_clock.nowMs()});
-        if (fetched.size() > fetchesKept)
-            fetched.pop_back();
+        std::vector<Fetch> &fetches = it->second.fetched;
+        fetches.insert(fetches.begin(), {url, m_clock.nowMs()});
+        if (fetches.size() > fetchesKept)
+            fetches.pop_back();
     }
     prune();
 }
