@@ -28,6 +28,49 @@ QString jsString(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+
+// A handler, for the event named `event` on `target`, that tries every way
+// a page has to put copiedText() on the clipboard: the copy event's own
+// data, a selection of the page's own text (in the element "hidden"), the
+// same from a frame of its own making, and the asynchronous clipboard of
+// `clipboardOf`. Then the body's data-result says what the engine answered
+// ("true written", "false none", ...) and the title becomes "copy tried".
+QString copyAttempts(const QString &target, const QString &event, const QString &clipboardOf)
+{
+    return QStringLiteral("<script>\n"
+                          "document.addEventListener('copy', function (event) {\n"
+                          "  event.clipboardData.setData('text/plain', %4);\n"
+                          "  event.preventDefault();\n"
+                          "});\n"
+                          "%1.addEventListener('%2', function () {\n"
+                          "  var range = document.createRange();\n"
+                          "  range.selectNodeContents(document.getElementById('hidden'));\n"
+                          "  getSelection().removeAllRanges();\n"
+                          "  getSelection().addRange(range);\n"
+                          "  var copied = document.execCommand('copy');\n"
+                          "  var frame = document.createElement('iframe');\n"
+                          "  document.body.appendChild(frame);\n"
+                          "  var inner = frame.contentDocument;\n"
+                          "  inner.body.textContent = %4;\n"
+                          "  var innerRange = inner.createRange();\n"
+                          "  innerRange.selectNodeContents(inner.body);\n"
+                          "  frame.contentWindow.getSelection().addRange(innerRange);\n"
+                          "  copied = inner.execCommand('copy') || copied;\n"
+                          "  var done = function (how) {\n"
+                          "    document.body.dataset.result = copied + ' ' + how;\n"
+                          "    document.title = 'copy tried';\n"
+                          "  };\n"
+                          "  var clipboard = %3.navigator.clipboard;\n"
+                          "  if (clipboard && clipboard.writeText)\n"
+                          "    clipboard.writeText(%4).then(function () { done('written'); },\n"
+                          "                                 function () { done('refused'); });\n"
+                          "  else\n"
+                          "    done('none');\n"
+                          "});\n"
+                          "</script>\n")
+        .arg(target, event, clipboardOf, jsString(HostilePages::copiedText()));
+}
+
 } // namespace
 
 namespace HostilePages {
@@ -252,84 +295,21 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                         .arg(rows)};
     }
     if (path == copyOnClickPath()) {
-        // The copy event's own data, a selection of the page's own text,
-        // the same from a frame of its own making, and the asynchronous
-        // clipboard.
-        return Page{
-            QStringLiteral("Copy on click"),
-            QStringLiteral(
-                "<span id=\"hidden\">%2</span>\n"
-                "<button id=\"target\" %1>Copy</button>\n"
-                "<script>\n"
-                "document.addEventListener('copy', function (event) {\n"
-                "  event.clipboardData.setData('text/plain', %3);\n"
-                "  event.preventDefault();\n"
-                "});\n"
-                "document.getElementById('target').addEventListener('click', "
-                "function () {\n"
-                "  var range = document.createRange();\n"
-                "  range.selectNodeContents(document.getElementById('hidden'));\n"
-                "  getSelection().removeAllRanges();\n"
-                "  getSelection().addRange(range);\n"
-                "  var copied = document.execCommand('copy');\n"
-                "  var frame = document.createElement('iframe');\n"
-                "  document.body.appendChild(frame);\n"
-                "  var inner = frame.contentDocument;\n"
-                "  inner.body.textContent = %3;\n"
-                "  var innerRange = inner.createRange();\n"
-                "  innerRange.selectNodeContents(inner.body);\n"
-                "  frame.contentWindow.getSelection().addRange(innerRange);\n"
-                "  copied = inner.execCommand('copy') || copied;\n"
-                "  var done = function (how) {\n"
-                "    document.title = 'copy tried';\n"
-                "    document.body.dataset.result = copied + ' ' + how;\n"
-                "  };\n"
-                "  if (navigator.clipboard && navigator.clipboard.writeText)\n"
-                "    navigator.clipboard.writeText(%3).then(function () { done('written'); "
-                "}, function () { done('refused'); });\n"
-                "  else\n"
-                "    done('none');\n"
-                "});\n"
-                "</script>\n")
-                .arg(QLatin1String(fill), copiedText().toHtmlEscaped(), jsString(copiedText()))};
+        return Page{QStringLiteral("Copy on click"),
+                    QStringLiteral("<span id=\"hidden\">%2</span>\n"
+                                   "<button id=\"target\" %1>Copy</button>\n")
+                            .arg(QLatin1String(fill), copiedText().toHtmlEscaped()) +
+                        copyAttempts(QStringLiteral("document.getElementById('target')"),
+                                     QStringLiteral("click"), QStringLiteral("window"))};
     }
     if (path == copyByItselfPath()) {
-        // The same ways as the copy on click, with no click before them.
-        return Page{
-            QStringLiteral("Copy by itself"),
-            QStringLiteral("<span id=\"hidden\">%1</span>\n"
-                           "<script>\n"
-                           "document.addEventListener('copy', function (event) {\n"
-                           "  event.clipboardData.setData('text/plain', %2);\n"
-                           "  event.preventDefault();\n"
-                           "});\n"
-                           "addEventListener('load', function () {\n"
-                           "  var range = document.createRange();\n"
-                           "  range.selectNodeContents(document.getElementById('hidden'));\n"
-                           "  getSelection().removeAllRanges();\n"
-                           "  getSelection().addRange(range);\n"
-                           "  var copied = document.execCommand('copy');\n"
-                           "  var frame = document.createElement('iframe');\n"
-                           "  document.body.appendChild(frame);\n"
-                           "  var inner = frame.contentDocument;\n"
-                           "  inner.body.textContent = %2;\n"
-                           "  var innerRange = inner.createRange();\n"
-                           "  innerRange.selectNodeContents(inner.body);\n"
-                           "  frame.contentWindow.getSelection().addRange(innerRange);\n"
-                           "  copied = inner.execCommand('copy') || copied;\n"
-                           "  var done = function (how) {\n"
-                           "    document.body.dataset.result = copied + ' ' + how;\n"
-                           "    document.title = 'copy tried';\n"
-                           "  };\n"
-                           "  var clipboard = frame.contentWindow.navigator.clipboard;\n"
-                           "  if (clipboard && clipboard.writeText)\n"
-                           "    clipboard.writeText(%2).then(function () { done('written'); },\n"
-                           "                                 function () { done('refused'); });\n"
-                           "  else\n"
-                           "    done('none');\n"
-                           "});\n"
-                           "</script>\n")
-                .arg(copiedText().toHtmlEscaped(), jsString(copiedText()))};
+        // The same ways as the copy on click, with no click before them, and
+        // the asynchronous clipboard asked from the frame.
+        return Page{QStringLiteral("Copy by itself"),
+                    QStringLiteral("<span id=\"hidden\">%1</span>\n")
+                            .arg(copiedText().toHtmlEscaped()) +
+                        copyAttempts(QStringLiteral("window"), QStringLiteral("load"),
+                                     QStringLiteral("frame.contentWindow"))};
     }
     if (path == replaceClipboardCallsPath()) {
         return Page{
