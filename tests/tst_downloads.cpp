@@ -805,11 +805,17 @@ void TestDownloads::shouldSaveThePageWithoutMakingTheDownloadFolder()
         m_saveDialog.answer = saved;
 
     // The view's context menu holds this action.
-    view->pageAction(QWebEnginePage::SavePage)->trigger();
+    QAction *savePage = view->pageAction(QWebEnginePage::SavePage);
+    const bool enabled = savePage->isEnabled();
+    savePage->trigger();
 
     // The program asks at once, from the view's own menu.
     QELHS_WAIT(m_saveDialog.suggested.size() == 1, 10000,
-               QStringLiteral("the save dialog for the page"));
+               QStringLiteral("the save dialog for the page; it was asked %1 times, the action "
+                              "was %2, the view shows \"%3\" at %4")
+                   .arg(m_saveDialog.suggested.size())
+                   .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                        view->title(), view->url().toString()));
     QCOMPARE(QFileInfo(m_saveDialog.suggested.constFirst()).absolutePath(), home.path());
     if (answered) {
         waitForDownloadWindow(view);
