@@ -4,8 +4,7 @@
 // still runs when the program ends runs on.
 
 #include "config/buildconfig.h"
-#include "startup/processsetup.h"
-#include "startup/sessionbus.h"
+#include "testmain.h"
 #include "desktop/shellbrowserlauncher.h"
 #include "windowtest.h"
 
@@ -58,6 +57,7 @@ private Q_SLOTS:
     void shouldSayWhyTheOpenerFailed();
     void shouldNameTheSiteWhenTheOpenerEndsWithAFailure();
     void shouldLeaveARunningOpenerRunningWhenTheProgramEnds();
+    void shouldStartTheOpenerWithTheUsersEnvironment();
 
 private:
     // Puts a stand-in opener running body (a shell script) on PATH; with
@@ -200,16 +200,50 @@ void TestOpener::shouldLeaveARunningOpenerRunningWhenTheProgramEnds()
 #endif
 }
 
+void TestOpener::shouldStartTheOpenerWithTheUsersEnvironment()
+{
+#if defined(Q_OS_UNIX)
+    // The shell's own export lists what the opener was given.
+    const QString log = m_dir->filePath(QStringLiteral("environment"));
+    installOpener(QStringLiteral("export -p > '%1'").arg(log));
+    ShellBrowserLauncher launcher;
+    launcher.open(BuildConfig::homePageAddress(), this, [](const QString &) {});
+    QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
+    const QString given = contentsOf(log);
+    const auto has = [&given](const char *name) {
+        return given.contains(QStringLiteral("export %1=").arg(QLatin1String(name)));
+    };
+    QVERIFY2(has("PATH"), qPrintable(given));
+    // What the user set stands, even where the program would have set it.
+    QVERIFY2(has("QT_XCB_GL_INTEGRATION"), qPrintable(given));
+    // What the program set for itself (main() below left these unset) does
+    // not reach the browser.
+    for (const char *own : {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS",
+                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                            "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"}) {
+        QVERIFY2(qEnvironmentVariableIsSet(own), own);
+        QVERIFY2(!has(own), qPrintable(QLatin1String(own) + QLatin1Char('\n') + given));
+    }
+    if (qgetenv("DBUS_SESSION_BUS_ADDRESS") == "disabled:")
+        QVERIFY2(!has("DBUS_SESSION_BUS_ADDRESS"), qPrintable(given));
+#endif
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
         QCoreApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
-    SessionBus::startNone();
+    // A known start: what the program sets for itself is unset, and one of
+    // its defaults is set as a user would set it.
+    for (const char *own : {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS",
+                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                            "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"})
+        qunsetenv(own);
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    prepareTestProcess();
+    ProcessSetup::keepAccessibilityOn();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     TestOpener test;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shellbrowserlauncher.h"
 
-#include "startup/sessionbus.h"
+#include "startup/ownenvironment.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -63,7 +63,7 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
     process->setArguments({address});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->setProcessEnvironment(SessionBus::userEnvironment());
+    process->setProcessEnvironment(OwnEnvironment::userEnvironment());
 #if defined(Q_OS_WIN)
     process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
         // The shell program's window opens minimised, with the focus.

@@ -3,6 +3,7 @@
 
 #include "config/buildconfig.h"
 #include "engineflags.h"
+#include "ownenvironment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,16 +13,7 @@
 
 namespace ProcessSetup {
 
-namespace {
-
-void setDefault(const char *name, const QByteArray &value)
-{
-    // Whoever starts the program may choose otherwise.
-    if (!qEnvironmentVariableIsSet(name))
-        qputenv(name, value);
-}
-
-} // namespace
+using OwnEnvironment::setDefault;
 
 void shareGraphicsContexts()
 {

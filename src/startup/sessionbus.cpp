@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sessionbus.h"
 
+#include "ownenvironment.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -12,7 +14,6 @@ namespace {
 const char addressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 // An address that D-Bus cannot connect to and never autolaunches for.
 const char noBus[] = "disabled:";
-bool setHere = false;
 
 } // namespace
 
@@ -26,17 +27,8 @@ void startNone()
     if (!runtimeDir.isEmpty() &&
         QFileInfo::exists(QDir(runtimeDir).filePath(QStringLiteral("bus"))))
         return;
-    qputenv(addressVariable, noBus);
-    setHere = true;
+    OwnEnvironment::setDefault(addressVariable, noBus);
 #endif
-}
-
-QProcessEnvironment userEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (setHere)
-        environment.remove(QString::fromLatin1(addressVariable));
-    return environment;
 }
 
 } // namespace SessionBus
