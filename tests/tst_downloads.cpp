@@ -8,7 +8,7 @@
 #include "config/serveraddress.h"
 #include "enginefixture.h"
 #include "safefilenamecases.h"
-#include "startup/processsetup.h"
+#include "testmain.h"
 #include "widgets/webviewhost.h"
 
 #include <QAction>
@@ -327,7 +327,8 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
     QVERIFY(m_saveDialog.suggested.isEmpty());
     QVERIFY(downloadWindows().isEmpty());
     QVERIFY(m_messages.informed.isEmpty());
-    QCOMPARE(view->findChildren<QLabel *>(QStringLiteral("refusedDownload")).size(), 1);
+    QCOMPARE(refusalIn(view),
+             QStringLiteral("A download that this page started by itself was refused."));
     for (const QVariant &request : offered.first()) {
         auto *download = request.value<QWebEngineDownloadRequest *>();
         QVERIFY(download);
@@ -850,9 +851,7 @@ int main(int argc, char *argv[])
     QDir(home.path()).mkpath(QStringLiteral("Downloads"));
     makeLeftOverPartialFiles();
 
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
+    prepareTestProcess();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestDownloads test;

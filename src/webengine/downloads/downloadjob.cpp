@@ -94,10 +94,18 @@ void DownloadJob::letGo()
 {
     if (m_state == State::Ended)
         return;
-    if (m_request)
-        m_request->cancel();
+    stopRequest();
     m_file.remove();
     release();
+}
+
+void DownloadJob::stopRequest()
+{
+    // Heard no more first: the engine may tell of the cancel from within it.
+    if (m_request) {
+        m_request->disconnect(this);
+        m_request->cancel();
+    }
 }
 
 void DownloadJob::release()
@@ -148,10 +156,7 @@ void DownloadJob::checkFolder()
 void DownloadJob::endInGoneFolder()
 {
     const qint64 reached = m_request ? m_request->receivedBytes() : 0;
-    if (m_request) {
-        m_request->disconnect(this);
-        m_request->cancel();
-    }
+    stopRequest();
     end(tr("%1 could not be saved: the folder %2 no longer exists.")
             .arg(QDir::toNativeSeparators(m_file.destination()),
                  QDir::toNativeSeparators(m_file.folder())),

@@ -52,6 +52,8 @@ private:
     void endInGoneFolder();
     // Cancels a download still under way, leaving nothing behind.
     void letGo();
+    // Cancels the engine's transfer, no longer following it.
+    void stopRequest();
     // Stops following the request and watching the folder.
     void release();
     void noteWritten();
