@@ -35,7 +35,6 @@ LookupPanel::LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost
                          QObject *parent)
     : QObject(parent)
     , m_nameBox(nameBox)
-    , m_getButton(getButton)
     , m_view(view)
 {
     m_nameBox->setFont(nameBoxFont());
@@ -44,8 +43,8 @@ LookupPanel::LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost
     palette.setColor(QPalette::Base, nameBoxBackground);
     m_nameBox->setPalette(palette);
     // Enter in the name box looks up; it presses no button.
-    m_getButton->setAutoDefault(false);
-    m_getButton->setDefault(false);
+    getButton->setAutoDefault(false);
+    getButton->setDefault(false);
 }
 
 void LookupPanel::clearPlaceholder()

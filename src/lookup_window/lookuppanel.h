@@ -33,6 +33,5 @@ Q_SIGNALS:
 
 private:
     NameBox *const m_nameBox;
-    CommandButton *const m_getButton;
     WebViewHost *const m_view;
 };

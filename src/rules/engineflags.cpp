@@ -5,6 +5,11 @@
 
 namespace EngineFlags {
 
+namespace {
+
+// The engine's flags: the words of the variable where it is set (quotes group
+// words), else what follows --webEngineArgs (in any case) among the program's
+// arguments programArguments.
 QStringList arguments(const QStringList &programArguments)
 {
     if (!qEnvironmentVariableIsSet(variable)) {
@@ -30,6 +35,8 @@ QStringList arguments(const QStringList &programArguments)
         words << word;
     return words;
 }
+
+} // namespace
 
 bool sandboxOff(const QStringList &programArguments)
 {

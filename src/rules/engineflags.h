@@ -9,11 +9,6 @@ namespace EngineFlags {
 // The environment variable whose words are the engine's flags.
 inline constexpr char variable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
-// The engine's flags: the words of the variable where it is set (quotes group
-// words), else what follows --webEngineArgs (in any case) among the program's
-// arguments programArguments.
-QStringList arguments(const QStringList &programArguments);
-
 // Whether the engine will start with its sandbox off: QTWEBENGINE_DISABLE_SANDBOX
 // set (merely set is enough, as the engine reads it), or --no-sandbox among
 // its flags.

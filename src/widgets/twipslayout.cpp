@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +24,7 @@ bool isOfKind(QWidget *widget, Kind kind)
     case Kind::TextBox:
         return qobject_cast<QLineEdit *>(widget);
     case Kind::CommandButton:
-        return qobject_cast<QPushButton *>(widget);
+        return qobject_cast<CommandButton *>(widget);
     case Kind::WebView:
         return qobject_cast<WebViewHost *>(widget);
     case Kind::Label:
@@ -42,10 +41,8 @@ void setText(QWidget *widget, Kind kind, const QString &text)
 {
     if (kind == Kind::TextBox)
         static_cast<QLineEdit *>(widget)->setText(text);
-    else if (auto *button = qobject_cast<CommandButton *>(widget))
-        button->setCaption(text);
     else if (kind == Kind::CommandButton)
-        static_cast<QPushButton *>(widget)->setText(text);
+        static_cast<CommandButton *>(widget)->setCaption(text);
     else if (kind == Kind::Label)
         static_cast<QLabel *>(widget)->setText(text);
 }
