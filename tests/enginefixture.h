@@ -136,11 +136,18 @@ inline QString downloadStatusIn(QWidget *downloadWindow)
 }
 
 // The line at the top of view that says a download was refused, while it
-// shows; empty otherwise.
-inline QString refusalIn(QWidget *view)
+// shows; nullptr otherwise.
+inline QLabel *refusalLineIn(QWidget *view)
 {
     auto *notice = view ? view->findChild<QLabel *>(QStringLiteral("refusedDownload")) : nullptr;
-    return notice && notice->isVisible() ? notice->text() : QString();
+    return notice && notice->isVisible() ? notice : nullptr;
+}
+
+// What that line says, while it shows; empty otherwise.
+inline QString refusalIn(QWidget *view)
+{
+    const QLabel *notice = refusalLineIn(view);
+    return notice ? notice->text() : QString();
 }
 
 inline QWebEngineView *engineViewIn(QWidget *window, const char *host)

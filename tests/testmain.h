@@ -9,14 +9,21 @@
 #include <QStandardPaths>
 #include <QTest>
 
+// Sets the process up, before the application object exists, as the
+// program does; for every test program's main().
+inline void prepareTestProcess()
+{
+    ProcessSetup::shareGraphicsContexts();
+    ProcessSetup::useSoftwareRendering();
+    ProcessSetup::limitEngineMemory();
+    SessionBus::startNone();
+}
+
 // A Qt Test main() that sets the process up as the program does.
 #define QELHS_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        ProcessSetup::shareGraphicsContexts();                                                     \
-        ProcessSetup::useSoftwareRendering();                                                      \
-        ProcessSetup::limitEngineMemory();                                                         \
-        SessionBus::startNone();                                                                   \
+        prepareTestProcess();                                                                      \
         QApplication app(argc, argv);                                                              \
         Translations::install();                                                                   \
         QStandardPaths::setTestModeEnabled(true);                                                  \

@@ -162,7 +162,8 @@ void TestAccessibility::shouldTellOfAPageThatCameInWithoutMovingTheFocus()
     QFETCH(QString, title);
     QFETCH(QString, heard);
 
-    activateLookupWindow();
+    // init() has started the window.
+    QVERIFY(makeActive(m_window));
     auto *nameBox = m_window->findChild<QLineEdit *>(box);
     QVERIFY(nameBox);
     auto *host = m_window->findChild<WebViewHost *>(panel);

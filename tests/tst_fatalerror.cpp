@@ -5,7 +5,7 @@
 // engine's among them) end the same way.
 
 #include "app/fatalerrorreporter.h"
-#include "startup/processsetup.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,8 +86,7 @@ void TestFatalError::shouldShowTheReasonAndEndWithStatusOne()
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
+    prepareTestProcess();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
         return runChild(QString::fromLocal8Bit(argv[2]));

@@ -8,7 +8,7 @@
 #include "config/serveraddress.h"
 #include "enginefixture.h"
 #include "hostilepages.h"
-#include "startup/processsetup.h"
+#include "testmain.h"
 #include "widgets/namebox.h"
 
 #include <QAction>
@@ -62,14 +62,6 @@ QString stuckNoticeIn(QWidget *view)
 {
     auto *notice = view->findChild<QLabel *>(QStringLiteral("stuckNotice"));
     return notice && notice->isVisible() ? notice->text() : QString();
-}
-
-// The view's line that says a download the page started by itself was
-// refused, if it shows.
-QLabel *refusedNoticeIn(QWidget *view)
-{
-    auto *notice = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
-    return notice && notice->isVisible() ? notice : nullptr;
 }
 
 int triesIn(const QString &title)
@@ -626,12 +618,12 @@ void TestHostilePages::shouldShowBothNoticesWholeOneUnderTheOther()
     const QString refusedText =
         QStringLiteral("A download that this page started by itself was refused.");
     host("wbHS")->navigate(siteAddress(HostilePages::downloadThenSpinPath()));
-    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
+    ENGINE_WAIT(refusalLineIn(m_left), "the line that a download was refused");
     // The watchdog asks a page left alone every 10 s, and waits 3 s for it.
     ENGINE_WAIT_MS(!stuckNoticeIn(m_left).isEmpty(), "the line that the page stopped", 30000);
 
     auto *stuck = m_left->findChild<QLabel *>(QStringLiteral("stuckNotice"));
-    QLabel *refused = refusedNoticeIn(m_left);
+    QLabel *refused = refusalLineIn(m_left);
     QVERIFY(stuck && refused);
     QCOMPARE(stuck->text(), stuckText);
     QCOMPARE(refused->text(), refusedText);
@@ -686,8 +678,8 @@ void TestHostilePages::shouldNotCountInputOnANoticeAsThePages()
     host("wbHS")->navigate(siteAddress(HostilePages::framedDownloadsPath(siteAddress(QString()))));
     ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("frame ready"));
     evaluate(m_left->page(), QStringLiteral("download(); 1"));
-    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
-    QLabel *notice = refusedNoticeIn(m_left);
+    ENGINE_WAIT(refusalLineIn(m_left), "the line that a download was refused");
+    QLabel *notice = refusalLineIn(m_left);
 
     const QPoint middle = notice->rect().center();
     if (input == QLatin1String("click"))
@@ -706,7 +698,7 @@ void TestHostilePages::shouldNotCountInputOnANoticeAsThePages()
     QVERIFY2(m_firstHandledMs < 2000, "the page's download came too late to tell");
     QCOMPARE(m_saveDialog.suggested, QStringList());
     QVERIFY(downloadWindows().isEmpty());
-    QVERIFY(refusedNoticeIn(m_left));
+    QVERIFY(refusalLineIn(m_left));
 
     // A click on the page itself counts, in this very view.
     clickTarget(m_left);
@@ -733,7 +725,7 @@ void TestHostilePages::shouldLetOnlyThePagesOwnSiteDownloadAfterAClick()
     ENGINE_WAIT_COMPARE(m_left->title(), QStringLiteral("frame ready"));
     // Refused while nobody clicked.
     evaluate(m_left->page(), QStringLiteral("download(); 1"));
-    ENGINE_WAIT(refusedNoticeIn(m_left), "the line that a download was refused");
+    ENGINE_WAIT(refusalLineIn(m_left), "the line that a download was refused");
     QVERIFY(m_saveDialog.suggested.isEmpty());
 
     // On the page, outside the frame; the frame's next download comes at once.
@@ -1158,9 +1150,7 @@ int runChild(const QString &kind, const QString &ending)
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
+    prepareTestProcess();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     app.setAttribute(Qt::AA_Use96Dpi, true);

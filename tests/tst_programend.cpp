@@ -7,7 +7,7 @@
 #include "config/buildconfig.h"
 #include "desktop/desktopmessages.h"
 #include "fakes/fakeplatform.h"
-#include "startup/processsetup.h"
+#include "testmain.h"
 #include "startup/terminationsignals.h"
 #include "update_window/frmupdate.h"
 
@@ -238,9 +238,7 @@ void TestProgramEnd::shouldEndCleanlyOnASignal()
 
 int main(int argc, char *argv[])
 {
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
+    prepareTestProcess();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
         Application::setIdentity();

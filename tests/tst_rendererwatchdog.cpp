@@ -5,6 +5,7 @@
 // that runs a long script while it loads or just after, and the processor
 // time that decides whether a page left alone is asked at all.
 
+#include "enginewait.h"
 #include "hostilepages.h"
 #include "rendererwatchdog.h"
 #include "samplesite.h"
@@ -73,8 +74,7 @@ constexpr int engineMs = 20000;
 
 // How long the watchdog may take to tell of a renderer that stopped: the
 // longest it waits for an answer and a few seconds more. A watchdog that
-// never tells fails the test in that time (a failing QTRY_ wait would take
-// three times as long).
+// never tells fails the test in that time.
 int verdictMs(const RendererWatchdog::Timing &timing)
 {
     return timing.idleMs + timing.answerMs + timing.loadingMs + 3000;

@@ -287,6 +287,8 @@ void TestTranslations::shouldFitEveryLabelAsTheWrittenTextFits()
 {
     QFETCH(QString, name);
     QFETCH(QString, written);
+    if (language() == Language::English)
+        QSKIP("the written texts are what is shown");
     QVERIFY(startLookupWindow());
     const frmUpdate *update = openUpdateWindow();
     QVERIFY(update);
