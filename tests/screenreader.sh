@@ -90,14 +90,7 @@ end_program() {
 # Types NAME into the name box BOX of the lookup window WINDOW, in place of
 # what it held, and waits for the lookup to reach the sample site.
 look_up() {
-    local lines
-    lines="$(wc -l <"$work/site.log")"
-    click_control "$1" "$2"
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$3"
-    xdotool key Return
-    wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=${3// /%20}'" ||
-        fail "the lookup of $3 did not reach the sample site"
+    look_up_player "$1" "$2" "$3" "$work/site.log"
 }
 
 # Types NAME into the name box that has the focus, in place of what it held,
@@ -184,12 +177,10 @@ wait_for grep -qx listening "$work/told.log" || fail "the announcements were not
 # The name box keeps the focus after a lookup.
 lines="$(wc -l <"$work/site.log")"
 retype "Grimbold"
-wait_for bash -c "tail -n +$((lines + 1)) '$work/site.log' | grep -qF 'name=Grimbold'" ||
+wait_for asked_since "$work/site.log" "$lines" "$(lookup_address Grimbold)" ||
     fail "the lookup of Grimbold did not reach the sample site"
 # With the sample site gone, the next page cannot be loaded.
-kill "$SITE_PID"
-wait "$SITE_PID" 2>/dev/null || true
-SITE_PID=""
+stop_sample_site
 retype "Ann Lee"
 wait "$listener_pid" || fail "the screen reader was not told of the pages: $(cat "$work/told.log")"
 listener_pid=""

@@ -109,8 +109,10 @@ click_control() {
 look_up_player() {
     local window="$1" box="$2" name="$3" log="$4" lines
     lines="$(wc -l <"$log")"
-    # A click into the name box clears the placeholder.
+    # A click into the name box clears the placeholder; what a user typed
+    # there before is replaced.
     click_control "$window" "$box"
+    xdotool key ctrl+a
     xdotool type --delay 10 "$name"
     xdotool key Return
     wait_for asked_since "$log" "$lines" "$(lookup_address "$name")" ||
