@@ -66,7 +66,7 @@ inline QString extensionOf(const QString &offered)
     const qsizetype dot = offered.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || dot == offered.size() - 1)
         return QString();
-    for (const QChar c : offered.mid(dot + 1)) {
+    for (const QChar c : QStringView(offered).mid(dot + 1)) {
         if (!c.isLetterOrNumber() || c.unicode() >= 0x80)
             return QString();
     }

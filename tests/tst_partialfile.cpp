@@ -96,8 +96,8 @@ void TestPartialFile::shouldNameAHiddenFreeFileBesideTheDestination()
     QCOMPARE(file.folder(), m_folder.path());
     QCOMPARE(file.destination(), destination);
     QVERIFY(file.folderExists());
-    const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.qelhs-%1-[0-9a-z]+\\.part$")
-                                         .arg(QCoreApplication::applicationPid()));
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.qelhs-%1-[0-9a-z]+\\.part$")
+                                                .arg(QCoreApplication::applicationPid()));
     const QRegularExpressionMatch match = pattern.match(partial.fileName());
     QVERIFY2(match.hasMatch(), qPrintable(partial.fileName()));
     // The destination's name, or as much of its start as fits.

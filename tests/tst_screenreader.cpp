@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString accessibilityBus = QStringLiteral("org.a11y.Bus");
+constexpr QLatin1String accessibilityBus("org.a11y.Bus");
 
 // The accessibility bus's launcher, as the session bus would start it.
 QString launcherProgram()
@@ -29,9 +29,9 @@ QString launcherProgram()
     QFile service(file);
     if (file.isEmpty() || !service.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    const auto exec =
-        QRegularExpression(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(service.readAll()));
+    static const QRegularExpression execLine(QStringLiteral("^Exec=(\\S+)"),
+                                             QRegularExpression::MultilineOption);
+    const auto exec = execLine.match(QString::fromUtf8(service.readAll()));
     return exec.captured(1);
 }
 

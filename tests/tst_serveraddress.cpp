@@ -16,10 +16,6 @@ private Q_SLOTS:
     void shouldStartWithTheFixedPrefix();
 };
 
-static const QString host = QStringLiteral("games.valtrio.example");
-static const QString prefix =
-    QStringLiteral("http://games.valtrio.example:81/~users/designs/peakboardpg.php?name=");
-
 void TestServerAddress::shouldEncodeNameAsQueryValue_data()
 {
     QTest::addColumn<QString>("name");
@@ -58,8 +54,10 @@ void TestServerAddress::shouldEncodeNameAsQueryValue()
     QFETCH(QString, name);
     QFETCH(QString, encoded);
 
-    const QString address = ServerAddress::lookup(host, name);
-    QCOMPARE(address, prefix + encoded);
+    const QString address = ServerAddress::lookup(QStringLiteral("games.valtrio.example"), name);
+    QCOMPARE(address, QStringLiteral(
+                          "http://games.valtrio.example:81/~users/designs/peakboardpg.php?name=") +
+                          encoded);
 
     // What the server decodes from the query value is the name as typed.
     const QString value = address.mid(address.indexOf(QLatin1String("?name=")) + 6);

@@ -23,8 +23,8 @@ using namespace EngineTest;
 
 namespace {
 
-const QString downloadName = QStringLiteral("Peakboard.exe");
-const QByteArray olderVersion = "the version the user had before";
+constexpr QLatin1String downloadName("Peakboard.exe");
+constexpr char olderVersion[] = "the version the user had before";
 
 QByteArray contentsOf(const QString &path)
 {
@@ -198,7 +198,7 @@ void TestWebEngine::shouldSaveTheCompleteDownloadUnderTheChosenName()
                               QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(target())),
                               10000);
     QVERIFY(contentsOf(target()) == SampleSite::downloadBytes());
-    QCOMPARE(savedFiles(), QStringList{downloadName});
+    QCOMPARE(savedFiles(), QStringList{QString(downloadName)});
     QCOMPARE(
         m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"))->value(),
         100);
@@ -256,10 +256,11 @@ void TestWebEngine::shouldLeaveNoFileWhenADownloadEndsEarly()
         // what stood under the chosen name is still there as it was.
         const QStringList during = savedFiles();
         QCOMPARE(during.size(), before.size() + 1);
-        QVERIFY2(during.first().startsWith(QLatin1Char('.') + downloadName + QLatin1Char('.')),
-                 qPrintable(during.join(QLatin1Char(' '))));
+        QVERIFY2(
+            during.first().startsWith(QLatin1Char('.') + QString(downloadName) + QLatin1Char('.')),
+            qPrintable(during.join(QLatin1Char(' '))));
         if (replacing)
-            QCOMPARE(contentsOf(target()), olderVersion);
+            QCOMPARE(contentsOf(target()), QByteArray(olderVersion));
         else
             QVERIFY(!QFileInfo::exists(target()));
         QTest::mouseClick(
@@ -285,7 +286,7 @@ void TestWebEngine::shouldLeaveNoFileWhenADownloadEndsEarly()
     // The engine may let go of its file a moment after it reports the end.
     QTRY_COMPARE_WITH_TIMEOUT(savedFiles(), before, 10000);
     if (replacing)
-        QCOMPARE(contentsOf(target()), olderVersion);
+        QCOMPARE(contentsOf(target()), QByteArray(olderVersion));
 }
 
 void TestWebEngine::shouldOpenNewWindowsInTheBrowser_data()

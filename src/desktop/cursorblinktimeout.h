@@ -11,6 +11,8 @@
 // docs/design/start-and-end.md, "Idle").
 class CursorBlinkTimeout : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{10'000};
 

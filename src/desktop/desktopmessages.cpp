@@ -57,6 +57,8 @@ void setOneLine(QMessageBox &box, const QString &text)
 // the user already sees it while the task works.
 class AfterFirstPaint : public QObject
 {
+    Q_OBJECT
+
 public:
     AfterFirstPaint(QWidget *watched, std::function<void()> task)
         : QObject(watched)
@@ -102,3 +104,5 @@ void DesktopMessages::warn(QWidget *parent, const QString &text)
     box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
     box.exec();
 }
+
+#include "desktopmessages.moc"

@@ -15,6 +15,8 @@ public:
     // Says why the address could not be opened.
     using Failure = std::function<void(const QString &reason)>;
 
+    BrowserLauncher() = default;
+    Q_DISABLE_COPY_MOVE(BrowserLauncher)
     virtual ~BrowserLauncher() = default;
 
     // failed runs with the reason when nothing could start, which may be

@@ -8,6 +8,8 @@
 class ErrorReporter
 {
 public:
+    ErrorReporter() = default;
+    Q_DISABLE_COPY_MOVE(ErrorReporter)
     virtual ~ErrorReporter() = default;
 
     virtual void raise(const QString &reason) = 0;

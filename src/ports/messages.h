@@ -11,6 +11,8 @@ class QWidget;
 class Messages
 {
 public:
+    Messages() = default;
+    Q_DISABLE_COPY_MOVE(Messages)
     virtual ~Messages() = default;
 
     // A plain message with no icon; returns once the user has dismissed it.

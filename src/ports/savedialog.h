@@ -9,6 +9,8 @@ class QWidget;
 class SaveDialog
 {
 public:
+    SaveDialog() = default;
+    Q_DISABLE_COPY_MOVE(SaveDialog)
     virtual ~SaveDialog() = default;
 
     // Offers suggestedPath; returns the chosen path, which the user has

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 class QString;
 class QWidget;
 class WebView;
@@ -10,6 +12,8 @@ class WebView;
 class WebEngine
 {
 public:
+    WebEngine() = default;
+    Q_DISABLE_COPY_MOVE(WebEngine)
     virtual ~WebEngine() = default;
 
     // Brings the engine up the first time; false, with the reason, when it

@@ -28,6 +28,8 @@ struct WebViewServices
 class WebEnginePlugin
 {
 public:
+    WebEnginePlugin() = default;
+    Q_DISABLE_COPY_MOVE(WebEnginePlugin)
     virtual ~WebEnginePlugin() = default;
 
     // False, with the reason for the user, when the engine cannot come up;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QString;
@@ -11,6 +13,8 @@ class QWidget;
 class WebView
 {
 public:
+    WebView() = default;
+    Q_DISABLE_COPY_MOVE(WebView)
     virtual ~WebView() = default;
 
     // The view itself, which its parent owns.

@@ -8,6 +8,8 @@
 class Clock
 {
 public:
+    Clock() = default;
+    Q_DISABLE_COPY_MOVE(Clock)
     virtual ~Clock() = default;
 
     virtual qint64 nowMs() const = 0;

@@ -22,7 +22,7 @@ void DownloadFolders::release(const QString &folder)
     if (it == m_holders.end())
         return;
     if (--it.value() == 0) {
-        m_holders.erase(it);
+        m_holders.remove(folder);
         m_watcher->removePath(folder);
     }
 }

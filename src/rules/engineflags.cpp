@@ -20,7 +20,8 @@ QStringList arguments(const QStringList &programArguments)
     QStringList words;
     QString word;
     bool quoted = false;
-    for (const QChar c : qEnvironmentVariable(variable)) {
+    const QString flags = qEnvironmentVariable(variable);
+    for (const QChar c : flags) {
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (c == QLatin1Char(' ') && !quoted) {

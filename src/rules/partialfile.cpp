@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString engineSuffix = QStringLiteral(".download");
+constexpr QLatin1String engineSuffix(".download");
 
 const QRegularExpression &partialFilePattern()
 {

@@ -22,7 +22,9 @@
 
 // A web view that only notes where it was sent; a test brings its pages in
 // with arrive().
-class RecordingWebView : public QWidget, public WebView
+// Header-only and without signals, slots or casts to it, so without Q_OBJECT:
+// that would need every test that includes it to run moc on this header.
+class RecordingWebView : public QWidget, public WebView // clazy:exclude=missing-qobject-macro
 {
 public:
     RecordingWebView(QWidget *parent, QList<QPair<QString, QString>> &log,
@@ -118,7 +120,7 @@ public:
     QString failure;
 };
 
-struct RunTimeErrorRaised : std::runtime_error
+struct RunTimeErrorRaised final : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QByteArray serverBase = "http://games.valtrio.example:81";
+constexpr char serverBase[] = "http://games.valtrio.example:81";
 
 struct RawResponse
 {
@@ -466,7 +466,7 @@ void TestSampleSite::stalledPathGetsNoAnswer()
     // A whole exchange on another connection gives the stalled one every
     // chance to be answered if the site were going to answer it.
     const auto otherManager = proxiedManager();
-    QNetworkReply *normal = fetch(*otherManager, serverBase + "/");
+    QNetworkReply *normal = fetch(*otherManager, QByteArray(serverBase) + "/");
     QTRY_VERIFY(normal->isFinished());
     QCOMPARE(normal->error(), QNetworkReply::NoError);
     QVERIFY(!stalled->isFinished());
@@ -505,9 +505,9 @@ void TestSampleSite::rawSocketKeepAlive()
 
     // Half a request head must not count as a request.
     socket.write("GET /~users/designs/peakboardpg.php?name=Grim");
-    QNetworkReply *other = fetch(*m_manager, serverBase + "/");
+    QNetworkReply *other = fetch(*m_manager, QByteArray(serverBase) + "/");
     QTRY_VERIFY(other->isFinished());
-    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(serverBase + "/")});
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(QByteArray(serverBase) + "/")});
     m_site->clearRequests();
 
     QByteArray buffer;
@@ -566,10 +566,10 @@ void TestSampleSite::refusingSiteIsDownUntilItIsBack()
     QVERIFY(m_site->setRefusing(false));
 
     QCOMPARE(m_site->port(), port);
-    QNetworkReply *reply = fetch(*m_manager, serverBase + "/");
+    QNetworkReply *reply = fetch(*m_manager, QByteArray(serverBase) + "/");
     QTRY_VERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::NoError);
-    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(serverBase + "/")});
+    QCOMPARE(m_site->requests(), QStringList{QString::fromUtf8(QByteArray(serverBase) + "/")});
 }
 
 void TestSampleSite::marksEachPageLoad_data()
