@@ -120,7 +120,9 @@ public:
     QString failure;
 };
 
-struct RunTimeErrorRaised final : std::runtime_error
+// An exception, thrown by value and caught by reference: it is copied on
+// purpose, and nothing derives from it.
+struct RunTimeErrorRaised final : std::runtime_error // clazy:exclude=copyable-polymorphic
 {
     using std::runtime_error::runtime_error;
 };
