@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """What the programs under test use, read from /proc: processes, memory,
 CPU time; and the programs themselves, each in a process group of its own."""

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """The figures' medians against their goals: the table, the notes on how
 each figure is taken, and the chart."""

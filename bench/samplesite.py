@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """The project's sample site, which answers every web request of the bench.
 

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """The measures: each starts the program, a floor program or Chromium,
 takes it through one scenario as a person would, and returns its figures."""

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """What keeping accessibility on costs the program where no screen reader
 runs: its start-up, its memory and idle CPU with both pages shown, and the

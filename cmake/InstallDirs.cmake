@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 #
 # Where the installed files go: the GNU folders, with two changes for the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Whatever name is typed, the server must decode exactly that name from the
 // lookup address, and nothing in the name may reach the address unencoded.

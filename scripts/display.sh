@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a display of their own: starts Xvfb on a
 # free display with openbox as its window manager and exports DISPLAY.

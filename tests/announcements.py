@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """Hears what the program PID tells a screen reader without moving the
 focus, through the AT-SPI registry: announcements (Qt 6.8 and later) and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The program's command line, with no display at all: --help and --version
 # answer on standard output with status 0; any other argument is one line on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs the real program with an empty home folder against the sample site and
 # downloads the update as a user would, through the real save dialog:

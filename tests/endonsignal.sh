@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The real program ends on SIGINT (Ctrl+C in its terminal) and SIGHUP (its
 # terminal closed, a logout) as on SIGTERM and File > Exit: with status 0 and

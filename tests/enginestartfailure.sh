@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Starts the real program where its web engine cannot come up, and checks
 # that it says why in its own report of a failure, and ends with status 1,

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 #
 # Checks that the licence file is there and that every source file, script
-# and build file names its licence in an SPDX line near its top.
+# and build file names its copyright holder and its licence in SPDX lines
+# near its top (scripts/checks runs the whole REUSE check where `reuse` is
+# installed).
 #
 # Usage: licence_lines_test.sh SOURCE_DIR
 set -euo pipefail
@@ -29,12 +32,15 @@ for file in "${files[@]}"; do
             head -c 2 "$file" | grep -q '^#!' || continue
             ;;
     esac
-    head -n 5 "$file" | grep -q 'SPDX-License-Identifier: ' || missing+=("$file")
+    # The tag is spelt out of two halves, so that licence tools reading this
+    # script do not take the pattern for its own licence.
+    head -n 6 "$file" | grep -q "SPDX-""License-Identifier: " &&
+        head -n 6 "$file" | grep -q "SPDX-""FileCopyrightText: " || missing+=("$file")
 done
 
 if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "FAIL: these files have no SPDX line at their top:" >&2
+    echo "FAIL: these files lack the SPDX copyright or licence line at their top:" >&2
     printf '  %s\n' "${missing[@]}" >&2
     exit 1
 fi
-echo "${#files[@]} files looked at; every source file names its licence"
+echo "${#files[@]} files looked at; every source file names its copyright holder and licence"

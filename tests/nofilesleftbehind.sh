@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs the real program with an empty home folder, on a display of its own
 # with no session bus, as a desktop started without one is: looks up a player

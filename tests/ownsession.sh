@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs a test in a desktop session of its own, so that it sees the same desktop
 # on every machine whatever the one it was started from: an X display of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The Qt 6.8 leg's root takes its packages from where the host's apt takes
 # them: checks what `scripts/test-qt68 --sources` makes of apt sources given

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """Reads the windows and pages of a running program as a screen reader
 does: through the AT-SPI registry. Each CHECK is WINDOW|HEADING|ROLE|TEXT:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs the real program under the window manager and checks its windows as
 # the window manager sees them: the lookup window carries the program's icon;

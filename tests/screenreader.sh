@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Reads the real program's windows and pages as a screen reader does,
 # through a real AT-SPI registry on a session bus and a display of the

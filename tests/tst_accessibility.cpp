@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // What a screen reader gets of the windows' own controls, through Qt's
 // accessible interfaces: every control's name and description, and the

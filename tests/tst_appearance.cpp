@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // How the windows look whatever the desktop's colour scheme and font: the
 // controls in the platform's own colours on the windows' backgrounds, fixed

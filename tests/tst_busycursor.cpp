@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The busy cursor over a view while its page loads, on the real web engine
 // behind the real lookup window, fed by the sample site.

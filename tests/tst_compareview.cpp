@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The compare toggle, with recording adapters: the client width it chooses
 // for the window's frame, the button and the menu item alike, and the compare

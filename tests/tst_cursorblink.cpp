@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The text cursor stops blinking after a while without input, as on most
 // desktops, and blinks again on a key, a click, a wheel turn or a return to

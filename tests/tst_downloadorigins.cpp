@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Which view asked for a download, the approvals waiting for their
 // request, and the folders watched for downloads, on a clock of the test's

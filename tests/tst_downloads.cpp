@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Downloads on the real web engine, fed by the sample site: the name a
 // server suggests never picks the folder, a page cannot start a download by

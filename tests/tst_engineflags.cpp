@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // How the program reads the web engine's flags to tell whether the engine
 // starts with its sandbox off, as the engine itself reads them: from its

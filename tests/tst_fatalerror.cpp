@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The one report of a failure the program cannot go on from, in a process of
 // its own, as it ends that process: a message box with the reason, the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Bad input and faults, on the real web engine behind the real windows and
 // the sample site: odd names typed or pasted into the name box, a server that

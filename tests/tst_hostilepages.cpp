@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Pages that try to take the program over, on the real web engine behind the
 // real windows, served by the sample site: popups, addresses that are not web

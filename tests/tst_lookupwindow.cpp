@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The lookup window with recording adapters: its start (the credit message
 // first, then both views blank), its controls as laid out, its menus and tab

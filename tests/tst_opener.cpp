@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The desktop's opener as the site links start it: a stand-in opener, found
 // first on PATH, ends as a real one can, and the program says so; one that

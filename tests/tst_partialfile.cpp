@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The partial file a download is written to: its name, that it fits the
 // file system whatever the destination is called, which left-over files a

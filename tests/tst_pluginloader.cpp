@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The web engine plugin's loader where the plugin cannot be had: the reason
 // names what is missing once, and where it was looked for.

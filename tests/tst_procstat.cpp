@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // How much processor time a process has had, read from its /proc/PID/stat
 // line: the fields after a name that may hold anything, lines that are not

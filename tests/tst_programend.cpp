@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Runs the program's own event loop in a child process, with recording
 // adapters, and checks when the process ends: as its windows close, and on a

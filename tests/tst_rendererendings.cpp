@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The rule that tells a helper program that cannot run from a page that
 // crashes: renderers that end before any page has loaded are reported, once;

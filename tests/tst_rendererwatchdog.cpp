@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The renderer watchdog on pages of the real engine, with short times, fed
 // by the sample site: a renderer that stops while its page loads, one that

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The name under which a download is first offered: a plain name in the
 // chosen folder, whatever name the server suggests.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Runs on a session bus of its own (withsessionbus.sh), on which the
 // desktop's real accessibility bus is started by the test, and on the

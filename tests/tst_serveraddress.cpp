@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The addresses on the maker's server: the lookup address with the name
 // percent-encoded as its query value, after the fixed prefix.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The Websites menu and File > Update, with a recording browser launcher:
 // one opener process per choice, handed the address as one argument, and a

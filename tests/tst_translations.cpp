@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The program in the user's language, with the catalogues installed as the
 // program installs them (QELHS_TEST_MAIN): run in C.UTF-8, where every text

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The update window with recording adapters: its notes loaded before it
 // shows, brought forward or back from minimised without a reload, loaded

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The real web engine plugin behind the real windows, fed by the sample site
 // through the application proxy: lookups, the update notes, downloads, pages

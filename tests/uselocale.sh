@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run the program: use_locale NAME FOLDER makes
 # NAME (C.UTF-8, de_DE.UTF-8, ...) the locale of everything the test starts

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs the real program as a Wayland client of sway, headless, and drives it
 # through the compositor as a user would: keys and clicks through a virtual

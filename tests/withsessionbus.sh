@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Runs COMMAND on a session bus of its own, as a desktop session has one,
 # with an empty home and runtime folder for whatever the bus starts (the

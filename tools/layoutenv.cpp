@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Writes what the scripts that drive the program on a display need to know of
 // it, as KEY=VALUE lines, from the program's own constants: its windows'

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The program's catalogues, one a language, for the program and its web
 # engine plugin alike (src/CMakeLists.txt includes this once the targets

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The floor for the memory figures: the least Qt WebEngine program that shows
 // the same two pages side by side, each view with a renderer of its own as

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // A bare Qt Widgets program that shows the credit message and, once it is
 // dismissed, a plain window of the lookup window's size: what start-up

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # What every script that runs the program leans on: failing with a message,
 # reading the KEY=VALUE files that the build writes, undoing things when the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Helpers for the scripts that run the real program: scripts/run, and on a
 # display of their own, driving it as a person would, the screenshots and the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The opening that the tests of the real program share. Sourced, not run.
 # shellcheck disable=SC2034 # The variables set here are for the tests.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The local sample site, which stands in for the maker's server. Sourced, not
 # run; needs basics.sh.

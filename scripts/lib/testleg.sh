@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # The test legs that the host (scripts/test) and the Qt 6.8 root
 # (scripts/test-qt68) both run on a build of the whole suite, each on a

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Finding and driving the program's windows on an X11 display, as a person
 # would, with xdotool, xprop and xwininfo. Sourced, not run; needs basics.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a build folder, checks it with lintian
 # (pedantic; any error or warning fails) and checks its dependencies,

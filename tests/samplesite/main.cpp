@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Runs the sample site on its own, for the run script and for trying the
 // program by hand: point http_proxy at it and every address the program

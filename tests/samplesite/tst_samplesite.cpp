@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The sample site that plays the maker's server in the tests: its pages, its
 // answers as an HTTP proxy, its downloads and hostile pages, and the requests

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // A keyboard and a pointer for a compositor that has none, such as sway's
 // headless back end: makes one virtual keyboard and one virtual pointer and
