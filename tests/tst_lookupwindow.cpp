@@ -6,7 +6,7 @@
 #include "config/serveraddress.h"
 #include "desktop/systemcolors.h"
 #include "lookup_window/lookuplayout.h"
-#include "lookup_window/lookuppanel.h"
+#include "lookup_window/lookupcontroller.h"
 #include "testmain.h"
 #include "widgets/clientarea.h"
 #include "widgets/namebox.h"
@@ -309,11 +309,11 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     QFETCH(QString, typed);
     QFETCH(QString, query);
     activateLookupWindow();
-    auto *left = m_window->findChild<LookupPanel *>(QStringLiteral("leftPanel"));
-    auto *compare = m_window->findChild<LookupPanel *>(QStringLiteral("comparePanel"));
+    auto *left = m_window->findChild<LookupController *>(QStringLiteral("leftLookups"));
+    auto *compare = m_window->findChild<LookupController *>(QStringLiteral("compareLookups"));
     QVERIFY(left && compare);
-    QSignalSpy leftLookingUp(left, &LookupPanel::lookingUp);
-    QSignalSpy compareLookingUp(compare, &LookupPanel::lookingUp);
+    QSignalSpy leftLookingUp(left, &LookupController::lookingUp);
+    QSignalSpy compareLookingUp(compare, &LookupController::lookingUp);
 
     auto *nameBox = control<NameBox>(qPrintable(box));
     QTest::mouseClick(nameBox, Qt::LeftButton);
