@@ -2,7 +2,7 @@
 // What a screen reader gets of the windows' own controls, through Qt's
 // accessible interfaces: every control's name and description, and the
 // Compare button's caption as it changes.
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "widgets/webviewhost.h"
@@ -66,7 +66,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl_data()
                               << "Close";
     QTest::newRow("Label2") << "frmUpdate"
                             << "Label2"
-                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version());
+                            << QStringLiteral("You'r Version is: %1").arg(AboutProgram::version());
     for (const char *control : {"wb", "Label1", "Label6", "Line1", "Shape1"})
         QTest::addRow("%s", control) << "frmUpdate" << control << "";
 }

@@ -2,7 +2,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/fatalerrorreporter.h"
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     if (const auto tried = DisplayCheck::failure(argc, argv)) {
         // Said in the user's language.
         const Translations::CoreApplication core(argv[0]);
-        std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()),
+        std::fprintf(stderr, "%s: %s\n", qPrintable(AboutProgram::programName()),
                      DisplayCheck::sentence(*tried).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
@@ -49,9 +49,9 @@ int main(int argc, char *argv[])
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 
-    FatalErrorReporter errors(BuildConfig::title());
+    FatalErrorReporter errors(AboutProgram::displayName());
     errors.reportFatalMessages();
-    DesktopMessages messages(BuildConfig::title());
+    DesktopMessages messages(AboutProgram::displayName());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),

@@ -3,6 +3,7 @@
 
 #include "browserlauncher.h"
 #include "comparewidth.h"
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "desktop/programicon.h"
@@ -44,10 +45,10 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(BuildConfig::title());
+    setWindowTitle(AboutProgram::lookupWindowTitle());
     // The lookup window alone carries the program's icon; the update window,
     // a tool window, has none.
-    setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
+    setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
     buildControls();
     buildMenus();
     connectEvents();

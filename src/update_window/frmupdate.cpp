@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmupdate.h"
 
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "desktop/windowhints.h"
@@ -58,7 +59,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     // setting the flags resets this; the program runs while this is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title());
+    setWindowTitle(AboutProgram::updateWindowTitle());
     buildControls();
     // The flags say tool window; on X11 the window manager also needs to be
     // told to leave it off the taskbar.
@@ -66,11 +67,6 @@ frmUpdate::frmUpdate(const Platform &platform)
 
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdate::cmdUpdate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUpdate::cmdClose_Click);
-}
-
-QString frmUpdate::title()
-{
-    return tr("[ :: Update Valtrio Software :: ]");
 }
 
 void frmUpdate::buildControls()
@@ -82,7 +78,7 @@ void frmUpdate::buildControls()
 
     setBackgroundColor(darkBlue);
     TwipsLayout::apply(UpdateLayout::rows(), this, staticMetaObject.className());
-    Label2->setText(tr("You'r Version is: %1").arg(BuildConfig::version()));
+    Label2->setText(tr("You'r Version is: %1").arg(AboutProgram::version()));
 
     paintLabel(Label1, white, bannerText, Qt::AlignCenter);
     Label1->setWordWrap(true);

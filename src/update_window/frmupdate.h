@@ -27,10 +27,6 @@ public:
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
 
-    // The window's title; the scripts that find the window on a display
-    // take it from here too (tools/layoutenv.cpp).
-    static QString title();
-
 private Q_SLOTS:
     void cmdUpdate_Click();
     void cmdClose_Click();
