@@ -287,7 +287,7 @@ void TestAppearance::shouldPaintTheBackgroundsBehindTheControls()
     // The colours are the areas' own, not their palettes'.
     QVERIFY(m_window->centralWidget()->palette().color(QPalette::Window) !=
             SystemColors::menuText());
-    QVERIFY(update->palette().color(QPalette::Window) != darkBlue);
+    QVERIFY(update->findChild<ClientArea *>()->palette().color(QPalette::Window) != darkBlue);
 }
 
 void TestAppearance::shouldKeepFixedColoursReadableInADarkScheme()

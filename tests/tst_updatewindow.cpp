@@ -257,7 +257,7 @@ void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
     QCOMPARE(control<LineShape>("Line1")->color(), white);
 
     // The thank-you text lies above the banner; the view above the heading.
-    const QObjectList stack = window->children();
+    const QObjectList stack = thanks->parentWidget()->children();
     QVERIFY(stack.indexOf(thanks) > stack.indexOf(control("Shape1")));
     QVERIFY(stack.indexOf(control("wb")) > stack.indexOf(heading));
 }
