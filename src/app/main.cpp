@@ -36,16 +36,12 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
-    ProcessSetup::keepAccessibilityOn();
+    ProcessSetup::beforeApplication();
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
     Translations::install();
-    ProcessSetup::useSystemProxy();
-    ProcessSetup::keepNoUserSettings();
+    ProcessSetup::afterApplication();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 

@@ -15,6 +15,20 @@ namespace ProcessSetup {
 
 using OwnEnvironment::setDefault;
 
+void beforeApplication()
+{
+    shareGraphicsContexts();
+    useSoftwareRendering();
+    limitEngineMemory();
+    keepAccessibilityOn();
+}
+
+void afterApplication()
+{
+    useSystemProxy();
+    keepNoUserSettings();
+}
+
 void shareGraphicsContexts()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
