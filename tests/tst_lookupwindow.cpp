@@ -4,11 +4,9 @@
 // order, and each panel's lookups in its own view only.
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
-#include "desktop/systemcolors.h"
-#include "lookup_window/lookuplayout.h"
 #include "lookup_window/lookupcontroller.h"
+#include "lookup_window/lookuplayout.h"
 #include "testmain.h"
-#include "widgets/clientarea.h"
 #include "widgets/namebox.h"
 #include "widgets/webviewhost.h"
 #include "windowtest.h"
@@ -18,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using Navigation = QPair<QString, QString>;
@@ -167,6 +166,16 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
 
 void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
 {
+    // A colour scheme whose menu text is a colour of the test's own, which
+    // no other role has: the client area shows it.
+    const QPalette menuPalette = QApplication::palette("QMenu");
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(menuPalette, "QMenu"); });
+    const QColor menuText(0x2e, 0x8b, 0x57);
+    QPalette palette = menuPalette;
+    palette.setColor(QPalette::WindowText, menuText);
+    QApplication::setPalette(palette, "QMenu");
+    WindowTest::cleanup();
+    WindowTest::init();
     activateLookupWindow();
 
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Qel High Score Lookup"));
@@ -182,7 +191,8 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
     QCOMPARE(client->size(), QSize(257, 473));
     QCOMPARE(client->mapTo(m_window, QPoint(0, 0)).y(), m_window->menuBar()->height());
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 473);
-    QCOMPARE(qobject_cast<ClientArea *>(client)->backgroundColor(), SystemColors::menuText());
+    // Between the top row and the view, the desktop's menu text colour.
+    QCOMPARE(QColor(client->grab().toImage().pixel(4, 29)), menuText);
 
     // The left panel is in full view with room to spare; nothing of the
     // compare panel shows.
