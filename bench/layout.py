@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""Where the bench clicks and types in the lookup window, in pixels, and
-the address a lookup asks for.
+"""Where the bench clicks and types in the lookup window, in pixels, the
+window's title and the address a lookup asks for.
 
 The numbers come from layout.env, which the build writes from the lookup
 window's layout table, so the bench follows any change to the table. The
@@ -41,3 +41,4 @@ VIEW_SIZE = (_ENV["LOOKUP_WBHS_WIDTH"], _ENV["LOOKUP_WBHS_HEIGHT"])  # each pane
 WINDOW_SIZE = (_ENV["LOOKUP_CLIENT_WIDTH"], CLIENT_HEIGHT + 24)
 # A lookup's address up to the player's name, which follows percent-encoded.
 LOOKUP_ADDRESS = _ENV["LOOKUP_ADDRESS"]
+LOOKUP_TITLE = _ENV["LOOKUP_TITLE"]  # the lookup window's and the credit message's
