@@ -7,8 +7,8 @@
 #include "config/aboutprogram.h"
 #include "desktop/desktopmessages.h"
 #include "fakes/fakeplatform.h"
-#include "testmain.h"
 #include "startup/terminationsignals.h"
+#include "testmain.h"
 #include "update_window/frmupdate.h"
 
 #include <QAction>
