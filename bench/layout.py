@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
-"""Where the bench clicks and types in the lookup window, in pixels.
+"""Where the bench clicks and types in the lookup window, in pixels, the
+window's title and the address a lookup asks for.
 
 The numbers come from layout.env, which the build writes from the lookup
 window's layout table, so the bench follows any change to the table. The
@@ -39,3 +40,6 @@ COMPARE_BUTTON = (_ENV["LOOKUP_CMDCOMPARE_LEFT"] + _ENV["LOOKUP_CMDCOMPARE_WIDTH
 VIEW_SIZE = (_ENV["LOOKUP_WBHS_WIDTH"], _ENV["LOOKUP_WBHS_HEIGHT"])  # each panel's web view
 # The window's outer size until the first start-up has measured it.
 WINDOW_SIZE = (_ENV["LOOKUP_CLIENT_WIDTH"], CLIENT_HEIGHT + 24)
+# A lookup's address up to the player's name, which follows percent-encoded.
+LOOKUP_ADDRESS = _ENV["LOOKUP_ADDRESS"]
+LOOKUP_TITLE = _ENV["LOOKUP_TITLE"]  # the lookup window's and the credit message's

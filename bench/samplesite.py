@@ -12,13 +12,12 @@ import threading
 import urllib.parse
 
 from events import Events
-
-LOOKUP_HOST = "games.valtrio.example:81"
-LOOKUP_PATH = "/~users/designs/peakboardpg.php"
+from layout import LOOKUP_ADDRESS
 
 
 def lookup_address(name):
-    return "http://%s%s?name=%s" % (LOOKUP_HOST, LOOKUP_PATH, urllib.parse.quote(name, safe=""))
+    """The address the program asks for to look name up, as layout.env has it."""
+    return LOOKUP_ADDRESS + urllib.parse.quote(name, safe="")
 
 
 class SampleSite:

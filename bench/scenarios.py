@@ -11,13 +11,12 @@ import tempfile
 import time
 
 from events import Timeout, ms
-from layout import (CLIENT_HEIGHT, COMPARE_BUTTON, COMPARE_MIN_WIDTH, NAME_BOX, NAME_BOX_2,
-                    NAME_BOX_SIZE, VIEW_SIZE, WINDOW_SIZE)
+from layout import (CLIENT_HEIGHT, COMPARE_BUTTON, COMPARE_MIN_WIDTH, LOOKUP_TITLE, NAME_BOX,
+                    NAME_BOX_2, NAME_BOX_SIZE, VIEW_SIZE, WINDOW_SIZE)
 from procstats import Launched, idle_cpu, snapshot, wait_for_no_foreign_engines, wait_quiet
 from samplesite import SampleSite, lookup_address
 from xdriver import XWatch
 
-TITLE = "Qel High Score Lookup"
 NAMES = ("Ann Lee", "Grimbold")
 
 
@@ -55,8 +54,8 @@ class Bench:
         return Launched([self.args.program], self.env_qt)
 
     def launch_floor(self):
-        return Launched([self.args.floor, str(self.window_size[0]), str(self.window_size[1])],
-                        self.env_qt)
+        return Launched([self.args.floor, str(self.window_size[0]), str(self.window_size[1]),
+                         LOOKUP_TITLE], self.env_qt)
 
     def launch_engine_floor(self):
         return Launched([self.args.engine_floor, str(VIEW_SIZE[0]), str(VIEW_SIZE[1])] +
@@ -92,13 +91,13 @@ class Bench:
     def open_lookup_window(self, launched, quick=True):
         """Dismisses the credit message; returns (message map, Enter time,
         window map)."""
-        message = self.x.wait_map(launched.start_mark, launched.pid, ("dialog",), TITLE)
+        message = self.x.wait_map(launched.start_mark, launched.pid, ("dialog",), LOOKUP_TITLE)
         if not quick:
             wait_quiet(launched.pid)
         self.x.focus(message["client"])
         mark = self.x.maps.mark()
         enter = self.x.key("Return")
-        window = self.x.wait_map(mark, launched.pid, ("normal", "none"), TITLE)
+        window = self.x.wait_map(mark, launched.pid, ("normal", "none"), LOOKUP_TITLE)
         # The window manager hands the focus to a new window in its own time;
         # keys typed before that would go astray.
         self.x.focus(window["client"])

@@ -46,7 +46,7 @@ set(plugin "${plugin_dir}/$<TARGET_FILE_NAME:qelhs_webengine>")
 if(APPLE)
     set(deploy_steps "
 qt_deploy_runtime_dependencies(
-    EXECUTABLE qel-hs.app
+    EXECUTABLE ${QELHS_PROGRAM_NAME}.app
     ADDITIONAL_MODULES \"${plugin}\"
 )")
 else()

@@ -3,7 +3,7 @@
 #
 # Where the installed files go: the GNU folders, with two changes for the
 # program's private web engine plugin, which goes to
-# ${CMAKE_INSTALL_LIBDIR}/qel-hs and which the program finds relative to its
+# ${CMAKE_INSTALL_LIBDIR}/qel-hs (the program's name, cmake/Identity.cmake) and which the program finds relative to its
 # own folder, ${CMAKE_INSTALL_BINDIR}.
 #
 # - On Debian and its kin the plugin goes under the multiarch library folder
@@ -24,8 +24,8 @@
 include(GNUInstallDirs)
 
 if(APPLE)
-    set(CMAKE_INSTALL_BINDIR qel-hs.app/Contents/MacOS)
-    set(CMAKE_INSTALL_LIBDIR qel-hs.app/Contents/PlugIns)
+    set(CMAKE_INSTALL_BINDIR ${QELHS_PROGRAM_NAME}.app/Contents/MacOS)
+    set(CMAKE_INSTALL_LIBDIR ${QELHS_PROGRAM_NAME}.app/Contents/PlugIns)
 elseif(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
     set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE})
 endif()

@@ -13,8 +13,8 @@
 # makes the install step carry Qt and its web engine, so that whatever
 # CPack packs from it runs on its own.
 
-set(CPACK_PACKAGE_NAME "qel-hs")
-set(CPACK_PACKAGE_VENDOR "Valtrio Software")
+set(CPACK_PACKAGE_NAME "${QELHS_PROGRAM_NAME}")
+set(CPACK_PACKAGE_VENDOR "${QELHS_VENDOR}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Wrapped as it is shown: Debian's tools show the description as it stands,
@@ -30,8 +30,8 @@ in the desktop's web browser.
 The program reads no configuration and keeps nothing between runs: no
 settings, no history, and no web cache or cookies on disk.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.valtrio.example/")
-set(CPACK_PACKAGE_CONTACT "Valtrio Software <packages@valtrio.example>")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Qel High Score Lookup")
+set(CPACK_PACKAGE_CONTACT "${QELHS_VENDOR} <packages@${QELHS_ORGANIZATION_DOMAIN}>")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${QELHS_DISPLAY_NAME}")
 # The package holds the program, not its debugging information.
 set(CPACK_STRIP_FILES ON)
 
@@ -39,7 +39,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_GENERATOR "DEB")
     set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 
-    set(CPACK_DEBIAN_PACKAGE_NAME "qel-hs")
+    set(CPACK_DEBIAN_PACKAGE_NAME "${QELHS_PROGRAM_NAME}")
     # A native package: the program's makers build it from their own tree,
     # so its version is the program's (no Debian revision), and its one
     # changelog is changelog.gz.
@@ -72,11 +72,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(debian_dir ${PROJECT_SOURCE_DIR}/data/debian)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog)
     file(STRINGS ${debian_dir}/changelog changelog_top LIMIT_COUNT 1)
-    string(FIND "${changelog_top}" "qel-hs (${PROJECT_VERSION}) " at)
+    string(FIND "${changelog_top}" "${QELHS_PROGRAM_NAME} (${PROJECT_VERSION}) " at)
     if(NOT at EQUAL 0)
         message(FATAL_ERROR "data/debian/changelog does not begin with version ${PROJECT_VERSION}")
     endif()
-    set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/qel-hs)
+    set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${QELHS_PROGRAM_NAME})
     qelhs_install_gzipped(${debian_dir}/changelog changelog DESTINATION ${doc_dir})
     install(FILES ${debian_dir}/copyright DESTINATION ${doc_dir})
 

@@ -22,10 +22,10 @@ elseif(APPLE)
     target_sources(qel-hs PRIVATE ${icns})
     set_source_files_properties(${icns} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
     set_target_properties(qel-hs PROPERTIES
-        MACOSX_BUNDLE_BUNDLE_NAME "Qel High Score Lookup"
+        MACOSX_BUNDLE_BUNDLE_NAME "${QELHS_DISPLAY_NAME}"
         MACOSX_BUNDLE_GUI_IDENTIFIER ${QELHS_APP_ID}
         MACOSX_BUNDLE_ICON_FILE qel-hs.icns
         MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
         MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
-        MACOSX_BUNDLE_COPYRIGHT "Copyright (c) 2026 The Qel High Score Lookup developers")
+        MACOSX_BUNDLE_COPYRIGHT "Copyright (c) 2026 The ${QELHS_DISPLAY_NAME} developers")
 endif()

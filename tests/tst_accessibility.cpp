@@ -3,7 +3,7 @@
 // What a screen reader gets of the windows' own controls, through Qt's
 // accessible interfaces: every control's name and description, and the
 // Compare button's caption as it changes.
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "testmain.h"
 #include "update_window/frmupdate.h"
 #include "widgets/webviewhost.h"
@@ -12,6 +12,33 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+
+namespace {
+
+// What a screen reader reads, without the focus moving, of the pages that
+// came into a web view's place: before Qt 6.8, the name of the notification
+// that came into view inside the place and stays until the next, or empty
+// where none has. From Qt 6.8 the place tells an announcement, which reaches
+// a screen reader only on a real accessibility bus: there it is heard by
+// tests/screenreader.sh (with announcements.py), on both Qt versions.
+QString toldOf(QWidget *host)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessibleInterface *> nodes = {QAccessible::queryAccessibleInterface(host)};
+    while (!nodes.isEmpty()) {
+        QAccessibleInterface *node = nodes.takeFirst();
+        if (node->role() == QAccessible::Notification && !node->state().invisible)
+            return node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            nodes.append(node->child(i));
+    }
+#else
+    Q_UNUSED(host);
+#endif
+    return QString();
+}
+
+} // namespace
 
 class TestAccessibility : public WindowTest
 {
@@ -67,7 +94,7 @@ void TestAccessibility::shouldNameAndDescribeEveryControl_data()
                               << "Close";
     QTest::newRow("Label2") << "frmUpdate"
                             << "Label2"
-                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version());
+                            << QStringLiteral("You'r Version is: %1").arg(AboutProgram::version());
     for (const char *control : {"wb", "Label1", "Label6", "Line1", "Shape1"})
         QTest::addRow("%s", control) << "frmUpdate" << control << "";
 }
@@ -170,26 +197,20 @@ void TestAccessibility::shouldTellOfAPageThatCameInWithoutMovingTheFocus()
     auto *host = m_window->findChild<WebViewHost *>(panel);
     auto *view = dynamic_cast<RecordingWebView *>(host->view());
     QVERIFY(view);
-    // The blank pages that the views start with are not told of.
+    // What a screen reader reads after each step: nothing of the blank page
+    // that the view starts with, nor of a lookup whose page has not come in.
+    QStringList told;
     view->arrive(true, QString());
-    QCOMPARE(host->announcement(), QString());
-
+    told << toldOf(host);
     QTest::mouseClick(nameBox, Qt::LeftButton);
     QTest::keyClicks(nameBox, QStringLiteral("Ann Lee"));
     QTest::keyClick(nameBox, Qt::Key_Return);
-    QCOMPARE(host->announcement(), QString());
+    told << toldOf(host);
     view->arrive(loaded, title);
+    told << toldOf(host);
 
-    // How screen readers hear it is checked on the real accessibility bus
-    // (tests/screenreader.sh).
-    QCOMPARE(host->announcement(), heard);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(
-        host->findChild<QWidget *>(QStringLiteral("announcement")));
-    QVERIFY(notification);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->text(QAccessible::Name), heard);
-    QVERIFY(!notification->state().invisible);
+    QCOMPARE(told, (QStringList{QString(), QString(), heard}));
 #endif
     QCOMPARE(QApplication::focusWidget(), nameBox);
 }

@@ -5,6 +5,7 @@
 // colours that keep their contrast in a dark scheme, captions that fit their
 // buttons, the icon, and the credit message on one line.
 
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/systemcolors.h"
@@ -287,7 +288,7 @@ void TestAppearance::shouldPaintTheBackgroundsBehindTheControls()
     // The colours are the areas' own, not their palettes'.
     QVERIFY(m_window->centralWidget()->palette().color(QPalette::Window) !=
             SystemColors::menuText());
-    QVERIFY(update->palette().color(QPalette::Window) != darkBlue);
+    QVERIFY(update->findChild<ClientArea *>()->palette().color(QPalette::Window) != darkBlue);
 }
 
 void TestAppearance::shouldKeepFixedColoursReadableInADarkScheme()
@@ -565,7 +566,7 @@ void TestAppearance::shouldGiveTheIconToTheLookupWindowOnly()
 
 void TestAppearance::shouldShowTheCreditMessageOnOneLine()
 {
-    DesktopMessages messages(BuildConfig::title());
+    DesktopMessages messages(AboutProgram::displayName());
     QPointer<QMessageBox> box;
     int lines = 0;
     QString shownText;
@@ -593,7 +594,7 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
     for (int i = 0; i < 30; ++i)
         text += QStringLiteral("word ");
     text += address;
-    DesktopMessages messages(BuildConfig::title());
+    DesktopMessages messages(AboutProgram::displayName());
     QString shown;
     int width = 0;
     QFont font;
@@ -607,7 +608,7 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
         shown = label->text();
         width = label->contentsRect().width();
         font = label->font();
-        oneTitle = box->windowTitle() == BuildConfig::title() &&
+        oneTitle = box->windowTitle() == AboutProgram::displayName() &&
                    box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
         box->accept();
     });

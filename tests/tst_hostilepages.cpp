@@ -6,6 +6,7 @@
 // to be kept, JavaScript dialogs in a loop, and very long pasted names.
 
 #include "app/application.h"
+#include "config/aboutprogram.h"
 #include "config/serveraddress.h"
 #include "enginefixture.h"
 #include "hostilepages.h"
@@ -966,7 +967,7 @@ void TestHostilePages::shouldKeepItsWindowTitleWhileAPageRetitlesItself()
 {
     show("wbHS", HostilePages::retitlingPath(400), QStringLiteral("title 400"));
 
-    QCOMPARE(m_lookupWindow->windowTitle(), BuildConfig::title());
+    QCOMPARE(m_lookupWindow->windowTitle(), AboutProgram::lookupWindowTitle());
 }
 
 void TestHostilePages::shouldLookUpAPastedNameWhole_data()

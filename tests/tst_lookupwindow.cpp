@@ -5,11 +5,9 @@
 // order, and each panel's lookups in its own view only.
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
-#include "desktop/systemcolors.h"
+#include "lookup_window/lookupcontroller.h"
 #include "lookup_window/lookuplayout.h"
-#include "lookup_window/lookuppanel.h"
 #include "testmain.h"
-#include "widgets/clientarea.h"
 #include "widgets/namebox.h"
 #include "widgets/webviewhost.h"
 #include "windowtest.h"
@@ -19,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using Navigation = QPair<QString, QString>;
@@ -168,6 +167,16 @@ void TestLookupWindow::shouldPlaceEveryControlAsLaidOut()
 
 void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
 {
+    // A colour scheme whose menu text is a colour of the test's own, which
+    // no other role has: the client area shows it.
+    const QPalette menuPalette = QApplication::palette("QMenu");
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(menuPalette, "QMenu"); });
+    const QColor menuText(0x2e, 0x8b, 0x57);
+    QPalette palette = menuPalette;
+    palette.setColor(QPalette::WindowText, menuText);
+    QApplication::setPalette(palette, "QMenu");
+    WindowTest::cleanup();
+    WindowTest::init();
     activateLookupWindow();
 
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Qel High Score Lookup"));
@@ -183,7 +192,8 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
     QCOMPARE(client->size(), QSize(257, 473));
     QCOMPARE(client->mapTo(m_window, QPoint(0, 0)).y(), m_window->menuBar()->height());
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 473);
-    QCOMPARE(qobject_cast<ClientArea *>(client)->backgroundColor(), SystemColors::menuText());
+    // Between the top row and the view, the desktop's menu text colour.
+    QCOMPARE(QColor(client->grab().toImage().pixel(4, 29)), menuText);
 
     // The left panel is in full view with room to spare; nothing of the
     // compare panel shows.
@@ -310,11 +320,11 @@ void TestLookupWindow::shouldLookUpOnlyInItsOwnPanel()
     QFETCH(QString, typed);
     QFETCH(QString, query);
     activateLookupWindow();
-    auto *left = m_window->findChild<LookupPanel *>(QStringLiteral("leftPanel"));
-    auto *compare = m_window->findChild<LookupPanel *>(QStringLiteral("comparePanel"));
+    auto *left = m_window->findChild<LookupController *>(QStringLiteral("leftLookups"));
+    auto *compare = m_window->findChild<LookupController *>(QStringLiteral("compareLookups"));
     QVERIFY(left && compare);
-    QSignalSpy leftLookingUp(left, &LookupPanel::lookingUp);
-    QSignalSpy compareLookingUp(compare, &LookupPanel::lookingUp);
+    QSignalSpy leftLookingUp(left, &LookupController::lookingUp);
+    QSignalSpy compareLookingUp(compare, &LookupController::lookingUp);
 
     auto *nameBox = control<NameBox>(qPrintable(box));
     QTest::mouseClick(nameBox, Qt::LeftButton);

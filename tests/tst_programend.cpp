@@ -5,11 +5,11 @@
 // signal to end, also while a message box runs an event loop of its own.
 
 #include "app/application.h"
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "desktop/desktopmessages.h"
 #include "fakes/fakeplatform.h"
-#include "testmain.h"
 #include "startup/terminationsignals.h"
+#include "testmain.h"
 #include "update_window/frmupdate.h"
 
 #include <QAction>
@@ -91,7 +91,7 @@ public:
     void warn(QWidget *parent, const QString &text) override { m_real.warn(parent, text); }
 
 private:
-    DesktopMessages m_real{BuildConfig::title()};
+    DesktopMessages m_real{AboutProgram::displayName()};
     bool m_credit;
 };
 

@@ -6,6 +6,7 @@
 // tests/ownsession.sh), where the program's texts and Qt's own dialogs are
 // in the locale's language, and each label's text fits as the written one
 // does.
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
@@ -133,7 +134,7 @@ void TestTranslations::shouldNameTheWindowsControlsAndMenusInTheLocalesLanguage_
     QTest::newRow("Label2") << QStringLiteral("Label2")
                             << said("You'r Version is: %1", "Ihre Version: %1",
                                     "Votre version : %1")
-                                   .arg(BuildConfig::version());
+                                   .arg(AboutProgram::version());
 }
 
 void TestTranslations::shouldNameTheWindowsControlsAndMenusInTheLocalesLanguage()
@@ -155,7 +156,7 @@ void TestTranslations::shouldNameTheWindowsControlsAndMenusInTheLocalesLanguage(
 
 void TestTranslations::shouldShowTheCreditMessageInTheLocalesLanguage()
 {
-    DesktopMessages messages(BuildConfig::title());
+    DesktopMessages messages(AboutProgram::displayName());
     QString title;
     QString text;
     QStringList buttons;
@@ -281,7 +282,7 @@ void TestTranslations::shouldFitEveryLabelAsTheWrittenTextFits_data()
                 QTest::newRow(row.name)
                     << QString::fromLatin1(row.name) << QString::fromLatin1(row.text);
     QTest::newRow("Label2") << QStringLiteral("Label2")
-                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version());
+                            << QStringLiteral("You'r Version is: %1").arg(AboutProgram::version());
 }
 
 void TestTranslations::shouldFitEveryLabelAsTheWrittenTextFits()

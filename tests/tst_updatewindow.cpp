@@ -4,6 +4,7 @@
 // shows, brought forward or back from minimised without a reload, loaded
 // afresh after closing, the Update button sending the view to the download,
 // its keys and tab order, and its controls as laid out on its dark blue.
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "testmain.h"
@@ -194,7 +195,7 @@ void TestUpdateWindow::shouldPlaceEveryControlAsLaidOut_data()
                                << "Update" << QRect(8, 240, 81, 17);
     QTest::newRow("Label2") << "Label2"
                             << "QLabel"
-                            << QStringLiteral("You'r Version is: %1").arg(BuildConfig::version())
+                            << QStringLiteral("You'r Version is: %1").arg(AboutProgram::version())
                             << QRect(8, 48, 353, 17);
     QTest::newRow("Line1") << "Line1"
                            << "LineShape"
@@ -257,7 +258,7 @@ void TestUpdateWindow::shouldBeAFixedToolWindowInDarkBlue()
     QCOMPARE(control<LineShape>("Line1")->color(), white);
 
     // The thank-you text lies above the banner; the view above the heading.
-    const QObjectList stack = window->children();
+    const QObjectList stack = thanks->parentWidget()->children();
     QVERIFY(stack.indexOf(thanks) > stack.indexOf(control("Shape1")));
     QVERIFY(stack.indexOf(control("wb")) > stack.indexOf(heading));
 }

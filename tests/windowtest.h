@@ -7,6 +7,7 @@
 #include "lookup_window/frmqelhs.h"
 #include "update_window/frmupdate.h"
 #include "update_window/updatewindowinstance.h"
+#include "widgets/clientarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,9 +107,7 @@ protected:
     QString focusedControl() const
     {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            QWidget *parent = w->parentWidget();
-            if (parent &&
-                (parent == m_window->centralWidget() || parent == m_updateWindow->window()))
+            if (qobject_cast<ClientArea *>(w->parentWidget()))
                 return w->objectName();
         }
         return QString();

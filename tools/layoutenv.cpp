@@ -6,10 +6,10 @@
 // lookup window's layout in logical pixels.
 // Usage: qelhs-layout-env OUTPUT
 
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "lookup_window/lookuplayout.h"
-#include "update_window/frmupdate.h"
 #include "update_window/updatelayout.h"
 #include "widgets/twips.h"
 #include "widgets/twipslayout.h"
@@ -45,10 +45,10 @@ int main(int argc, char **argv)
            "# time; do not edit.\n";
     // The titles as the windows show them in an English session; the
     // lookup window's is also that of every message box.
-    out << "LOOKUP_TITLE=" << BuildConfig::title() << '\n';
-    out << "UPDATE_TITLE=" << frmUpdate::title() << '\n';
+    out << "LOOKUP_TITLE=" << AboutProgram::lookupWindowTitle() << '\n';
+    out << "UPDATE_TITLE=" << AboutProgram::updateWindowTitle() << '\n';
     // The Wayland app_id, also the desktop file's name.
-    out << "APP_ID=" << BuildConfig::applicationId() << '\n';
+    out << "APP_ID=" << AboutProgram::applicationId() << '\n';
     // What the program asks the server for: a lookup (the name follows,
     // percent-encoded), the update notes, the download.
     const QString host = BuildConfig::serverHost();

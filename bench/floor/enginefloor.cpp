@@ -27,7 +27,6 @@ int main(int argc, char *argv[])
     const int height = args.value(2, QStringLiteral("433")).toInt();
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Qel High Score Lookup"));
     auto *layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -3,7 +3,8 @@
 // A bare Qt Widgets program that shows the credit message and, once it is
 // dismissed, a plain window of the lookup window's size: what start-up
 // cannot undercut. The window's size comes from the command line, as
-// measured on the real window: qel-hs-floor WIDTH HEIGHT.
+// measured on the real window, and so does its title, the program's:
+// qel-hs-floor WIDTH HEIGHT TITLE.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     const int width = args.value(1, QStringLiteral("257")).toInt();
     const int height = args.value(2, QStringLiteral("497")).toInt();
-    const QString title = QStringLiteral("Qel High Score Lookup");
+    const QString title = args.value(3);
 
     QMessageBox box(QMessageBox::NoIcon, title,
                     QStringLiteral("Qel High Score Lookup was made by Temrick of Valtrio "

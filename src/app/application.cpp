@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "lookup_window/frmqelhs.h"
 #include "platform.h"
 #include "update_window/updatewindowinstance.h"
@@ -14,13 +14,13 @@ namespace Application {
 
 void setIdentity()
 {
-    QCoreApplication::setApplicationName(BuildConfig::programName());
-    QCoreApplication::setApplicationVersion(BuildConfig::version());
-    QCoreApplication::setOrganizationDomain(QStringLiteral("valtrio.example"));
+    QCoreApplication::setApplicationName(AboutProgram::programName());
+    QCoreApplication::setApplicationVersion(AboutProgram::version());
+    QCoreApplication::setOrganizationDomain(AboutProgram::organizationDomain());
     // The icon is installed under the desktop file's name. It is the lookup
     // window's and the message boxes', not every window's, so it is not set
     // for the whole application.
-    QGuiApplication::setDesktopFileName(BuildConfig::applicationId());
+    QGuiApplication::setDesktopFileName(AboutProgram::applicationId());
 }
 
 int run(const Platform &platform)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "fatalerrorreporter.h"
 
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "desktop/programicon.h"
 
 #include <QCoreApplication>
@@ -54,10 +54,10 @@ void FatalErrorReporter::raise(const QString &reason)
 {
     // On the terminal first, for a start from one and in case no box can
     // be shown.
-    std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()), qPrintable(reason));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(AboutProgram::programName()), qPrintable(reason));
     std::fflush(nullptr);
     QMessageBox box(QMessageBox::Critical, m_title, reason, QMessageBox::Ok);
-    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
     box.exec();
     // The failure may come from deep inside an event; nothing of the program
     // runs after it.

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/fatalerrorreporter.h"
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "desktop/cursorblinktimeout.h"
 #include "desktop/desktopmessages.h"
 #include "desktop/desktopsavedialog.h"
@@ -32,27 +32,23 @@ int main(int argc, char *argv[])
     if (const auto tried = DisplayCheck::failure(argc, argv)) {
         // Said in the user's language.
         const Translations::CoreApplication core(argv[0]);
-        std::fprintf(stderr, "%s: %s\n", qPrintable(BuildConfig::programName()),
+        std::fprintf(stderr, "%s: %s\n", qPrintable(AboutProgram::programName()),
                      DisplayCheck::sentence(*tried).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
 
-    ProcessSetup::shareGraphicsContexts();
-    ProcessSetup::useSoftwareRendering();
-    ProcessSetup::limitEngineMemory();
-    ProcessSetup::keepAccessibilityOn();
+    ProcessSetup::beforeApplication();
     QuietTerminal::install();
     SessionBus::startNone();
     QApplication app(argc, argv);
     Translations::install();
-    ProcessSetup::useSystemProxy();
-    ProcessSetup::keepNoUserSettings();
+    ProcessSetup::afterApplication();
     const CursorBlinkTimeout cursorBlink;
     const TerminationSignals endOnSignal;
 
-    FatalErrorReporter errors(BuildConfig::title());
+    FatalErrorReporter errors(AboutProgram::displayName());
     errors.reportFatalMessages();
-    DesktopMessages messages(BuildConfig::title());
+    DesktopMessages messages(AboutProgram::displayName());
     ShellBrowserLauncher browser;
     DesktopSaveDialog saveDialog;
     WebEnginePluginLoader webEngine(WebEnginePluginLoader::defaultSearchDirs(),

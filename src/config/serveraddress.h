@@ -8,10 +8,10 @@
 // 81 at host.
 namespace ServerAddress {
 
-// "http://HOST:81", the author's own site.
+// The author's own site, the server's root.
 QString site(const QString &host);
 
-// "http://HOST:81/~users/designs/peakboardpg.php?name="
+// A lookup's address up to the name, which lookup() adds.
 QString lookupPrefix(const QString &host);
 
 // The high-score page for a player: the name goes as a percent-encoded

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktopmessages.h"
 
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "programicon.h"
 
 #include <QEvent>
@@ -92,7 +92,7 @@ DesktopMessages::DesktopMessages(const QString &title)
 void DesktopMessages::inform(const QString &text, const std::function<void()> &whileShown)
 {
     QMessageBox box(QMessageBox::NoIcon, m_title, QString(), QMessageBox::Ok);
-    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
     setOneLine(box, text);
     if (whileShown)
         new AfterFirstPaint(&box, whileShown);
@@ -102,7 +102,7 @@ void DesktopMessages::inform(const QString &text, const std::function<void()> &w
 void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
-    box.setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
+    box.setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
     box.exec();
 }
 

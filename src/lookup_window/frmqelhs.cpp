@@ -4,12 +4,13 @@
 
 #include "browserlauncher.h"
 #include "comparewidth.h"
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "desktop/programicon.h"
 #include "desktop/systemcolors.h"
+#include "lookupcontroller.h"
 #include "lookuplayout.h"
-#include "lookuppanel.h"
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
 #include "webengine.h"
@@ -24,41 +25,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include <cstring>
-
-namespace {
-
 using TwipsLayout::named;
-
-// The Websites menu: each item's name, its caption (in the frmQelHS
-// translation context) and the address it opens.
-struct SiteLink
-{
-    const char *item;
-    const char *caption;
-    QString (*address)();
-};
-
-const SiteLink siteLinks[] = {
-    {"mnuValtrio", QT_TRANSLATE_NOOP("frmQelHS", "Visit Valtrio"), &BuildConfig::homePageAddress},
-    {"mnuTemrick", QT_TRANSLATE_NOOP("frmQelHS", "Visit Temrick's Site"),
-     [] { return ServerAddress::site(BuildConfig::serverHost()); }},
-    {"mnuCDM", QT_TRANSLATE_NOOP("frmQelHS", "Visit The Cindermarch"),
-     &BuildConfig::communitySiteAddress},
-    {"mnuGrimwarden", QT_TRANSLATE_NOOP("frmQelHS", "Visit Grimwarden"),
-     &BuildConfig::fanSiteAddress},
-};
-
-const SiteLink &siteLink(const char *item)
-{
-    for (const SiteLink &link : siteLinks) {
-        if (std::strcmp(link.item, item) == 0)
-            return link;
-    }
-    qFatal("frmQelHS: no site link %s", item);
-}
-
-} // namespace
 
 frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -73,16 +40,16 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , txtUsername(named("txtUsername", new NameBox(m_client)))
     , wbHS(named("wbHS", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
-    , m_left(named("leftPanel", new LookupPanel(txtUsername, cmdGet, wbHS, this)))
-    , m_compare(named("comparePanel", new LookupPanel(txtUsername2, cmdGet2, wbc1, this)))
+    , m_left(named("leftLookups", new LookupController(txtUsername, wbHS, this)))
+    , m_compare(named("compareLookups", new LookupController(txtUsername2, wbc1, this)))
     , m_captions(new CaptionGroup(this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(BuildConfig::title());
+    setWindowTitle(AboutProgram::lookupWindowTitle());
     // The lookup window alone carries the program's icon; the update window,
     // a tool window, has none.
-    setWindowIcon(ProgramIcon::icon(BuildConfig::applicationId()));
+    setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
     buildControls();
     buildMenus();
     connectEvents();
@@ -102,8 +69,11 @@ void frmQelHS::buildControls()
 
     TwipsLayout::apply(LookupLayout::rows(), m_client, staticMetaObject.className());
 
-    cmdCompare->setAutoDefault(false);
-    cmdCompare->setDefault(false);
+    // Enter in a name box looks its name up; it presses no button.
+    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet})
         m_captions->addButton(button);
     describeControls();
@@ -146,9 +116,25 @@ void frmQelHS::buildMenus()
     mnuUpdate = addItem(mnuFile, "mnuUpdate", tr("Update"));
     mnuExit = addItem(mnuFile, "mnuExit", tr("Exit"));
 
+    // The Websites menu, in its order: each item's name, its caption and its
+    // event procedure, which opens the item's site.
+    const struct
+    {
+        const char *item;
+        const char *caption;
+        void (frmQelHS::*click)();
+    } siteLinks[] = {
+        {"mnuValtrio", QT_TRANSLATE_NOOP("frmQelHS", "Visit Valtrio"), &frmQelHS::mnuValtrio_Click},
+        {"mnuTemrick", QT_TRANSLATE_NOOP("frmQelHS", "Visit Temrick's Site"),
+         &frmQelHS::mnuTemrick_Click},
+        {"mnuCDM", QT_TRANSLATE_NOOP("frmQelHS", "Visit The Cindermarch"), &frmQelHS::mnuCDM_Click},
+        {"mnuGrimwarden", QT_TRANSLATE_NOOP("frmQelHS", "Visit Grimwarden"),
+         &frmQelHS::mnuGrimwarden_Click},
+    };
     mnuSites = named("mnuSites", menuBar()->addMenu(tr("Websites")));
-    for (const SiteLink &link : siteLinks)
-        addItem(mnuSites, link.item, tr(link.caption));
+    for (const auto &link : siteLinks)
+        connect(addItem(mnuSites, link.item, tr(link.caption)), &QAction::triggered, this,
+                link.click);
 }
 
 void frmQelHS::connectEvents()
@@ -163,13 +149,6 @@ void frmQelHS::connectEvents()
     connect(mnuCompare, &QAction::triggered, this, &frmQelHS::mnuCompare_Click);
     connect(mnuUpdate, &QAction::triggered, this, &frmQelHS::mnuUpdate_Click);
     connect(mnuExit, &QAction::triggered, this, &frmQelHS::mnuExit_Click);
-    auto siteItem = [this](const char *name) {
-        return mnuSites->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    connect(siteItem("mnuValtrio"), &QAction::triggered, this, &frmQelHS::mnuValtrio_Click);
-    connect(siteItem("mnuTemrick"), &QAction::triggered, this, &frmQelHS::mnuTemrick_Click);
-    connect(siteItem("mnuCDM"), &QAction::triggered, this, &frmQelHS::mnuCDM_Click);
-    connect(siteItem("mnuGrimwarden"), &QAction::triggered, this, &frmQelHS::mnuGrimwarden_Click);
 }
 
 QString frmQelHS::creditMessage()
@@ -267,9 +246,8 @@ void frmQelHS::mnuExit_Click()
     QCoreApplication::exit(0);
 }
 
-void frmQelHS::openSite(const char *item)
+void frmQelHS::openSite(const QString &address)
 {
-    const QString address = siteLink(item).address();
     m_platform.browser.open(address, this, [this, address](const QString &reason) {
         m_platform.messages.warn(this,
                                  tr("The site %1 could not be opened: %2").arg(address, reason));
@@ -278,20 +256,20 @@ void frmQelHS::openSite(const char *item)
 
 void frmQelHS::mnuValtrio_Click()
 {
-    openSite("mnuValtrio");
+    openSite(BuildConfig::homePageAddress());
 }
 
 void frmQelHS::mnuTemrick_Click()
 {
-    openSite("mnuTemrick");
+    openSite(ServerAddress::site(BuildConfig::serverHost()));
 }
 
 void frmQelHS::mnuCDM_Click()
 {
-    openSite("mnuCDM");
+    openSite(BuildConfig::communitySiteAddress());
 }
 
 void frmQelHS::mnuGrimwarden_Click()
 {
-    openSite("mnuGrimwarden");
+    openSite(BuildConfig::fanSiteAddress());
 }

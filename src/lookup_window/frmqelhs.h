@@ -11,7 +11,7 @@
 class CaptionGroup;
 class ClientArea;
 class CommandButton;
-class LookupPanel;
+class LookupController;
 class NameBox;
 class QAction;
 class QMenu;
@@ -60,8 +60,8 @@ private:
 
     void toggleCompare();
     void setClientWidth(int width);
-    // Opens the Websites menu's item of that name in the desktop's browser.
-    void openSite(const char *item);
+    // Opens a site of the Websites menu in the desktop's browser.
+    void openSite(const QString &address);
 
     const Platform m_platform;
     UpdateWindowInstance &m_updateWindow;
@@ -75,10 +75,10 @@ private:
     WebViewHost *const wbHS;
     WebViewHost *const wbc1;
 
-    // The left panel and the compare panel, to which their controls' event
-    // procedures hand over.
-    LookupPanel *const m_left;
-    LookupPanel *const m_compare;
+    // The lookups of the left panel and of the compare panel, to which their
+    // controls' event procedures hand over.
+    LookupController *const m_left;
+    LookupController *const m_compare;
     // The row of buttons above the views, whose captions share one size.
     CaptionGroup *const m_captions;
 
@@ -86,6 +86,5 @@ private:
     QAction *mnuCompare = nullptr;
     QAction *mnuUpdate = nullptr;
     QAction *mnuExit = nullptr;
-    // The Websites menu, built from the table of site links.
     QMenu *mnuSites = nullptr;
 };

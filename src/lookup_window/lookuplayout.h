@@ -17,7 +17,7 @@ const std::vector<TwipsLayout::Row> &rows();
 // The row of a control, by name.
 const TwipsLayout::Row &row(const char *name);
 
-// The client area at start-up, in twips: 3855 by 7095.
+// The client area at start-up, with the compare panel out of view.
 constexpr int clientWidthTwips = 3855;
 constexpr int clientHeightTwips = 7095;
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "processsetup.h"
 
-#include "config/buildconfig.h"
+#include "config/aboutprogram.h"
 #include "engineflags.h"
 #include "ownenvironment.h"
 
@@ -15,6 +15,20 @@
 namespace ProcessSetup {
 
 using OwnEnvironment::setDefault;
+
+void beforeApplication()
+{
+    shareGraphicsContexts();
+    useSoftwareRendering();
+    limitEngineMemory();
+    keepAccessibilityOn();
+}
+
+void afterApplication()
+{
+    useSystemProxy();
+    keepNoUserSettings();
+}
 
 void shareGraphicsContexts()
 {
@@ -51,7 +65,7 @@ void keepNoUserSettings()
     // The user-scope settings of this process go to a place where no folder
     // or file can ever be made, so they are neither read nor written.
 #if defined(Q_OS_UNIX)
-    const QString nowhere = QStringLiteral("/dev/null/") + BuildConfig::programName();
+    const QString nowhere = QStringLiteral("/dev/null/") + AboutProgram::programName();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 #endif

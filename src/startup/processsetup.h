@@ -2,14 +2,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The settings of the whole process that the program makes as it starts. An
-// environment variable that whoever starts the program has set stays as it
-// is. main() makes the first group before the application object exists and
-// the second after it.
+// The settings of the whole process that the program makes as it starts, in
+// two groups: main() makes the first before the application object exists
+// and the second after it. An environment variable that whoever starts the
+// program has set stays as it is. The settings are also each on their own,
+// for the tests, which make only those they need.
 namespace ProcessSetup {
 
-// Before the application object exists: Qt reads the attribute and the
-// rendering variables as it makes it.
+// Before the application object exists, which reads the attribute and the
+// rendering variables as it is made: every setting of this group.
+void beforeApplication();
+
+// After the application object exists, before the web engine starts: every
+// setting of this group, which needs nothing earlier.
+void afterApplication();
+
+// Of the first group:
 
 // The web engine, loaded later from a plugin, can only share the graphics
 // contexts that Qt makes shareable as it starts.
@@ -27,8 +35,7 @@ void limitEngineMemory();
 // docs/design/accessibility.md).
 void keepAccessibilityOn();
 
-// After the application object exists, before the web engine starts: these
-// need nothing earlier.
+// Of the second group:
 
 // The program keeps nothing between runs, but Qt's file dialog keeps its
 // history and last folder in the user's settings for Qt programs and writes

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "frmupdate.h"
 
+#include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "desktop/windowhints.h"
 #include "updatelayout.h"
 #include "widgets/captiongroup.h"
+#include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/lineshape.h"
 #include "widgets/rectangleshape.h"
@@ -40,15 +42,15 @@ void paintLabel(QLabel *label, const QColor &background, const QColor &text,
 } // namespace
 
 frmUpdate::frmUpdate(const Platform &platform)
-    : ClientArea(nullptr)
-    , cmdClose(named("cmdClose", new CommandButton(this)))
-    , wb(named("wb", new WebViewHost(platform.webEngine, platform.errors, this)))
-    , cmdUpdate(named("cmdUpdate", new CommandButton(this)))
-    , Label2(named("Label2", new QLabel(this)))
-    , Line1(named("Line1", new LineShape(this)))
-    , Label6(named("Label6", new QLabel(this)))
-    , Label1(named("Label1", new QLabel(this)))
-    , Shape1(named("Shape1", new RectangleShape(this)))
+    : m_client(new ClientArea(this))
+    , cmdClose(named("cmdClose", new CommandButton(m_client)))
+    , wb(named("wb", new WebViewHost(platform.webEngine, platform.errors, m_client)))
+    , cmdUpdate(named("cmdUpdate", new CommandButton(m_client)))
+    , Label2(named("Label2", new QLabel(m_client)))
+    , Line1(named("Line1", new LineShape(m_client)))
+    , Label6(named("Label6", new QLabel(m_client)))
+    , Label1(named("Label1", new QLabel(m_client)))
+    , Shape1(named("Shape1", new RectangleShape(m_client)))
     , m_captions(new CaptionGroup(this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
@@ -59,7 +61,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     // setting the flags resets this; the program runs while this is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title());
+    setWindowTitle(AboutProgram::updateWindowTitle());
     buildControls();
     // The flags say tool window; on X11 the window manager also needs to be
     // told to leave it off the taskbar.
@@ -69,21 +71,22 @@ frmUpdate::frmUpdate(const Platform &platform)
     connect(cmdClose, &QPushButton::clicked, this, &frmUpdate::cmdClose_Click);
 }
 
-QString frmUpdate::title()
-{
-    return tr("[ :: Update Valtrio Software :: ]");
-}
-
 void frmUpdate::buildControls()
 {
-    setGeometry(Twips::toPixels(UpdateLayout::leftTwips), Twips::toPixels(UpdateLayout::topTwips),
-                Twips::toPixels(UpdateLayout::clientWidthTwips),
-                Twips::toPixels(UpdateLayout::clientHeightTwips));
-    setFixedSize(size());
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setBackgroundColor(darkBlue);
+    const QSize clientSize(Twips::toPixels(UpdateLayout::clientWidthTwips),
+                           Twips::toPixels(UpdateLayout::clientHeightTwips));
+    m_client->setFixedSize(clientSize);
+    // With no menu bar, the window is as big as its client area, whose
+    // top-left corner is placed on the screen; the user cannot resize it.
+    setGeometry(QRect(
+        QPoint(Twips::toPixels(UpdateLayout::leftTwips), Twips::toPixels(UpdateLayout::topTwips)),
+        clientSize));
+    setFixedSize(clientSize);
 
-    setBackgroundColor(darkBlue);
-    TwipsLayout::apply(UpdateLayout::rows(), this, staticMetaObject.className());
-    Label2->setText(tr("You'r Version is: %1").arg(BuildConfig::version()));
+    TwipsLayout::apply(UpdateLayout::rows(), m_client, staticMetaObject.className());
+    Label2->setText(tr("You'r Version is: %1").arg(AboutProgram::version()));
 
     paintLabel(Label1, white, bannerText, Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -91,7 +94,6 @@ void frmUpdate::buildControls()
     paintLabel(Label6, darkBlue, white, Qt::AlignLeft | Qt::AlignVCenter);
     Line1->setColor(white);
     Shape1->setFillColor(white);
-    Shape1->setPalette(QPalette());
 
     // Enter presses the button that has the focus, as the space bar does;
     // neither is pressed from elsewhere.

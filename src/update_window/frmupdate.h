@@ -5,9 +5,11 @@
 // Controls and event handlers keep the form's names (cmdUpdate, cmdClose_Click), the rest Qt's.
 
 #include "platform.h"
-#include "widgets/clientarea.h"
+
+#include <QWidget>
 
 class CaptionGroup;
+class ClientArea;
 class CommandButton;
 class LineShape;
 class QLabel;
@@ -16,9 +18,9 @@ class WebViewHost;
 
 // The update window: thanks the user, names the program's version and shows
 // the maker's update notes. Update sends its web view to the download of the
-// newer version; Close unloads the window. It has no menu bar, so the
-// window is its client area, in the dark blue of the layout.
-class frmUpdate : public ClientArea
+// newer version; Close unloads the window. It has no menu bar: its client
+// area, in the dark blue of the layout, fills it.
+class frmUpdate : public QWidget
 {
     Q_OBJECT
 
@@ -28,16 +30,14 @@ public:
     // Runs when the window has been built, before it is first shown.
     void Form_Load();
 
-    // The window's title; the scripts that find the window on a display
-    // take it from here too (tools/layoutenv.cpp).
-    static QString title();
-
 private Q_SLOTS:
     void cmdUpdate_Click();
     void cmdClose_Click();
 
 private:
     void buildControls();
+
+    ClientArea *const m_client;
 
     CommandButton *const cmdClose;
     WebViewHost *const wb;

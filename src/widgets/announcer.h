@@ -20,10 +20,6 @@ public:
 
     void announce(const QString &message);
 
-    // The last message told.
-    QString message() const { return m_message; }
-
 private:
-    QString m_message;
     QPointer<QWidget> m_notification;
 };

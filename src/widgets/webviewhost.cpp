@@ -65,11 +65,6 @@ void WebViewHost::navigate(const QString &address)
     m_view->navigate(address);
 }
 
-QString WebViewHost::announcement() const
-{
-    return m_announcer ? m_announcer->message() : QString();
-}
-
 void WebViewHost::pageArrived(bool loaded, const QString &title)
 {
     if (!m_telling)

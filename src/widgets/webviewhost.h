@@ -29,9 +29,6 @@ public:
     // The view, or nullptr before it is made.
     QWidget *view() const;
 
-    // What screen readers were last told of the pages.
-    QString announcement() const;
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
-#include "lookuppanel.h"
+#include "lookupcontroller.h"
 
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
 #include "lookuplayout.h"
-#include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
 #include "widgets/webviewhost.h"
 
@@ -32,8 +31,7 @@ QFont nameBoxFont()
 
 } // namespace
 
-LookupPanel::LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost *view,
-                         QObject *parent)
+LookupController::LookupController(NameBox *nameBox, WebViewHost *view, QObject *parent)
     : QObject(parent)
     , m_nameBox(nameBox)
     , m_view(view)
@@ -43,24 +41,21 @@ LookupPanel::LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost
     palette.setColor(QPalette::Text, nameBoxText);
     palette.setColor(QPalette::Base, nameBoxBackground);
     m_nameBox->setPalette(palette);
-    // Enter in the name box looks up; it presses no button.
-    getButton->setAutoDefault(false);
-    getButton->setDefault(false);
 }
 
-void LookupPanel::clearPlaceholder()
+void LookupController::clearPlaceholder()
 {
     if (m_nameBox->text() == LookupLayout::placeholderText())
         m_nameBox->setText(QString());
 }
 
-void LookupPanel::characterTyped(char16_t codeUnit)
+void LookupController::characterTyped(char16_t codeUnit)
 {
     if (codeUnit == NameBox::enterKeyCode)
         lookUp();
 }
 
-void LookupPanel::lookUp()
+void LookupController::lookUp()
 {
     const QString name = m_nameBox->text();
     m_view->navigate(ServerAddress::lookup(BuildConfig::serverHost(), name));

@@ -4,22 +4,21 @@
 
 #include <QObject>
 
-class CommandButton;
 class NameBox;
 class WebViewHost;
 
-// One of the lookup window's two panels: a name box, its Get button and the
-// view below them that shows the player's page. The window's event
-// procedures for these controls hand over to it, so that both panels behave
-// alike by construction.
-class LookupPanel : public QObject
+// The lookups of one of the lookup window's two panels: from its name box to
+// the view below it that shows the player's page. The window's event
+// procedures for the panel's name box and Get button hand over to it, so that
+// both panels behave alike by construction.
+class LookupController : public QObject
 {
     Q_OBJECT
 
 public:
-    // The controls stay the window's; the panel dresses the name box and the
-    // button for their part.
-    LookupPanel(NameBox *nameBox, CommandButton *getButton, WebViewHost *view, QObject *parent);
+    // The controls stay the window's; the controller dresses the name box for
+    // its part.
+    LookupController(NameBox *nameBox, WebViewHost *view, QObject *parent);
 
     // A click in the name box: the placeholder, and only it, is cleared.
     void clearPlaceholder();
