@@ -62,8 +62,8 @@ void TestDownloadRules::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("stopped at the file, the moment gone", {"send file", "stopped", "wait 3000"}, false);
     row("stopped, then waiting on", {"send file", "stopped", "wait 2000", "stopped", "wait 1000"},
         false);
-    row("stopped at the file, sent there again",
-        {"send file", "stopped", "wait 3000", "send file"}, true);
+    row("stopped at the file, sent there again", {"send file", "stopped", "wait 3000", "send file"},
+        true);
     row("a stop elsewhere is another navigation's", {"send file", "page stopped", "wait 3000"},
         true);
     row("sent elsewhere, as a redirect's target", {"send page"}, false);
@@ -98,8 +98,8 @@ void TestDownloadRules::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent to the file, another view's page fetched it", {"send file", "other fetch"}, false);
     row("sent to the file, another view's frame fetched it", {"send file", "other resource fetch"},
         false);
-    row("sent to the file, another view's page fetched it before",
-        {"other fetch", "send file"}, true);
+    row("sent to the file, another view's page fetched it before", {"other fetch", "send file"},
+        true);
     row("a click, then the program's navigation to the file",
         {"input", "send page", "redirect to file", "shown"}, false);
     row("a click, then a frame's fetch", {"input", "resource fetch"}, false);

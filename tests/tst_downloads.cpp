@@ -135,6 +135,10 @@ private Q_SLOTS:
     void shouldRefuseTheLandingPageDownloadingTheAddressSentTo();
     void shouldRefuseTheUpdateNotesDownloadingThemselves();
     void shouldCountAClickOnlyInTheViewThatGotIt();
+    void shouldLetNoOtherViewUseAnAddressSentTo_data();
+    void shouldLetNoOtherViewUseAnAddressSentTo();
+    void shouldRefuseTheUpdateDownloadedByALookupPage_data();
+    void shouldRefuseTheUpdateDownloadedByALookupPage();
     void shouldSaveUnderALongName();
     void shouldLetGoOfEveryDownloadThatEnded();
     void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
@@ -162,6 +166,17 @@ private:
     // Waits for the engine to have let go of the update's download.
     void waitForCancelledDownload();
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
+    // Has the site answer a request for address as answer names: "no
+    // content" (204 No Content), "redirect to no content" (a redirect to an
+    // address answered so), or "held" (no answer at all).
+    void answerWithoutAPage(const QString &address, const QString &answer);
+    // Waits for that answer to have come to view's navigation (loads spies
+    // on its loadFinished), then has the site answer address with its file.
+    void waitForAnswerWithoutAPage(QWebEngineView *view, const QSignalSpy &loads,
+                                   const QString &address, const QString &answer);
+    // Has view's page download address by itself, and waits for the
+    // program to refuse it there.
+    void downloadByItself(QWebEngineView *view, const QString &address);
 
     QStringList m_entriesBefore;
     // A file system this test mounted, to unmount after it.
@@ -185,6 +200,8 @@ void TestDownloads::cleanup()
 {
     endTest();
     m_host.reset();
+    m_site.setStalled(SampleSite::downloadPath(), false);
+    m_site.setStalled(SampleSite::namedDownloadPath(), false);
     if (!m_mounted.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
         m_mounted.clear();
@@ -487,6 +504,131 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
     QVERIFY(m_saveDialog.suggested.isEmpty());
     QVERIFY(downloadWindows().isEmpty());
     QCOMPARE(refusalIn(m_left), QString());
+}
+
+void TestDownloads::answerWithoutAPage(const QString &address, const QString &answer)
+{
+    if (answer == QLatin1String("no content")) {
+        m_site.setNoContent(address, true);
+    } else if (answer == QLatin1String("redirect to no content")) {
+        const QString empty = siteAddress(SampleSite::lookupPath(), QStringLiteral("name=Nobody"));
+        m_site.setRedirect(address, empty);
+        m_site.setNoContent(empty, true);
+    } else {
+        QCOMPARE(answer, QStringLiteral("held"));
+        m_site.setStalled(QUrl(address).path(), true);
+    }
+}
+
+void TestDownloads::waitForAnswerWithoutAPage(QWebEngineView *view, const QSignalSpy &loads,
+                                              const QString &address, const QString &answer)
+{
+    if (answer == QLatin1String("held"))
+        QELHS_WAIT(m_site.heldRequests().contains(address), stepMs,
+                   QStringLiteral("the site to hold the request for %1; it had %2")
+                       .arg(address, pageRequests().join(QStringLiteral(", "))));
+    else
+        QELHS_WAIT(!loads.isEmpty(), stepMs,
+                   QStringLiteral("the navigation to %1 to end; the view shows \"%2\" at %3")
+                       .arg(address, view->title(), view->url().toString()));
+    m_site.clearRedirects();
+    m_site.setStalled(QUrl(address).path(), false);
+}
+
+void TestDownloads::downloadByItself(QWebEngineView *view, const QString &address)
+{
+    forgetDownloadsSeen();
+    evaluate(view->page(), QStringLiteral("const a = document.createElement('a');"
+                                          "a.href = '%1'; a.download = '';"
+                                          "document.body.appendChild(a); a.click();")
+                               .arg(address));
+    waitForRefusal(view);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(m_download);
+    QCOMPARE(m_download->url(), QUrl(address));
+}
+
+void TestDownloads::shouldLetNoOtherViewUseAnAddressSentTo_data()
+{
+    QTest::addColumn<QString>("answer");
+
+    for (const char *answer : {"no content", "redirect to no content", "held"})
+        QTest::newRow(answer) << QString::fromLatin1(answer);
+}
+
+void TestDownloads::shouldLetNoOtherViewUseAnAddressSentTo()
+{
+    // The left panel is sent to an address that shows no page; the compare
+    // panel's page, left alone, then downloads it.
+    QFETCH(QString, answer);
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbc1"))
+        ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
+    waitForPage(m_right, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = siteAddress(SampleSite::namedDownloadPath(),
+                                        QStringLiteral("cd=attachment%3B%20filename%3Dscores.exe"));
+    answerWithoutAPage(address, answer);
+    QSignalSpy loads(m_left.data(), &QWebEngineView::loadFinished);
+
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))->navigate(address);
+
+    waitForAnswerWithoutAPage(m_left, loads, address, answer);
+    if (QTest::currentTestFailed())
+        return;
+    downloadByItself(m_right, address);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(refusalIn(m_left), QString());
+}
+
+void TestDownloads::shouldRefuseTheUpdateDownloadedByALookupPage_data()
+{
+    shouldLetNoOtherViewUseAnAddressSentTo_data();
+}
+
+void TestDownloads::shouldRefuseTheUpdateDownloadedByALookupPage()
+{
+    // The Update button's address shows no page; the lookup panel's page,
+    // left alone, then downloads it.
+    QFETCH(QString, answer);
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
+        ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
+    waitForPage(m_left, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+    waitForPage(view, QStringLiteral("Update notes"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = ServerAddress::download(BuildConfig::serverHost());
+    answerWithoutAPage(address, answer);
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                      Qt::LeftButton);
+
+    waitForAnswerWithoutAPage(view, loads, address, answer);
+    if (QTest::currentTestFailed())
+        return;
+    downloadByItself(m_left, address);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(refusalIn(view), QString());
+    QCOMPARE(view->title(), QStringLiteral("Update notes"));
 }
 
 void TestDownloads::shouldSaveUnderALongName()

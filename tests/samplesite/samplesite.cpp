@@ -367,6 +367,15 @@ void SampleSite::setDownloadingItself(const QString &path, bool downloading)
 void SampleSite::clearRedirects()
 {
     m_redirects.clear();
+    m_noContent.clear();
+}
+
+void SampleSite::setNoContent(const QString &address, bool noContent)
+{
+    if (noContent)
+        m_noContent.insert(address);
+    else
+        m_noContent.remove(address);
 }
 
 void SampleSite::setRedirect(const QString &address, const QString &location)
@@ -603,6 +612,10 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
         emit pageLoaded(queryValue(query, QStringLiteral("page")));
         send(socket, Response{204, QByteArray(), "Cache-Control: no-store\r\n", QByteArray()},
              false, -1, keepAlive);
+        return;
+    }
+    if (m_noContent.contains(recorded)) {
+        send(socket, Response{204, QByteArray(), QByteArray(), QByteArray()}, false, -1, keepAlive);
         return;
     }
     const QString redirect = m_redirects.value(recorded);

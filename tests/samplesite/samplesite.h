@@ -65,8 +65,13 @@ public:
     // location, as a server that hands its files out from a mirror does. An
     // empty location turns it off.
     void setRedirect(const QString &address, const QString &location);
-    // Ends every redirect set with setRedirect().
+    // Ends every redirect set with setRedirect(), and every answer with no
+    // content set with setNoContent().
     void clearRedirects();
+    // While on, a request for address (the whole address, as for
+    // setRedirect()) is answered with 204 No Content, as a server may answer
+    // a lookup or an update it has nothing for.
+    void setNoContent(const QString &address, bool noContent);
 
     static QByteArray downloadBytes();
     static QString lookupPath();
@@ -137,6 +142,7 @@ private:
     QHash<QString, qint64> m_cutOff;
     QSet<QString> m_downloadingItself;
     QHash<QString, QString> m_redirects;
+    QSet<QString> m_noContent;
     qint64 m_bytesPerChunk = 0;
     int m_msBetweenChunks = 0;
     bool m_markingLoads = false;

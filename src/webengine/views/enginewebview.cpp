@@ -67,7 +67,7 @@ void EngineWebView::loadingChanged(const QWebEngineLoadingInfo &loading)
         loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     m_sending = loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus ? Sending::NoPage
-                                                                              : Sending::Answered;
+                                                                             : Sending::Answered;
 }
 
 void EngineWebView::renewPage()
