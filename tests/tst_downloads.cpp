@@ -145,6 +145,8 @@ private Q_SLOTS:
     void shouldTellHowTheDownloadEnded_data();
     void shouldTellHowTheDownloadEnded();
     void shouldCancelWhenTheWindowCloses();
+    void shouldCloseAFinishedDownloadWithAKey_data();
+    void shouldCloseAFinishedDownloadWithAKey();
     void shouldNotMakeAFolderThatWentAway();
     void shouldShowHowFarAFailedWriteGot_data();
     void shouldShowHowFarAFailedWriteGot();
@@ -839,6 +841,46 @@ void TestDownloads::shouldCancelWhenTheWindowCloses()
     if (QTest::currentTestFailed())
         return;
     waitForFolderAsBefore(10000);
+}
+
+void TestDownloads::shouldCloseAFinishedDownloadWithAKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestDownloads::shouldCloseAFinishedDownloadWithAKey()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_site.setThrottle(64 * 1024, 20);
+    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    const QPointer<QWidget> window = m_downloadWindow;
+    window->activateWindow();
+    // The key goes where the user's would: to the window's focus, its button.
+    const auto press = [&] {
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    };
+
+    // While the download runs, the key gives nothing up.
+    press();
+    QVERIFY(window);
+    waitForDownloadEnd(window, QStringLiteral("Saved %1").arg(downloadName));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo::exists(m_saveDialog.answer));
+    press();
+
+    QELHS_WAIT(!window, 10000, QStringLiteral("the finished download's window to close"));
+    QVERIFY(QFileInfo::exists(m_saveDialog.answer));
 }
 
 void TestDownloads::shouldNotMakeAFolderThatWentAway()
