@@ -129,6 +129,8 @@ private Q_SLOTS:
     void shouldOfferAPlainNameInTheDownloadFolder();
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
+    void shouldCountOnlyAClickOnALinkOrAButton_data();
+    void shouldCountOnlyAClickOnALinkOrAButton();
     void shouldOfferADownloadTheUserAskedFor_data();
     void shouldOfferADownloadTheUserAskedFor();
     void shouldSaveTheUpdateThatTheServerSendsFromElsewhere();
@@ -356,6 +358,62 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
                        .arg(int(download->state())));
     }
     waitForFolderAsBefore(5000);
+}
+
+void TestDownloads::shouldCountOnlyAClickOnALinkOrAButton_data()
+{
+    QTest::addColumn<QString>("on");
+    // A click on the target, or Enter once the page has put its focus there.
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("plain text") << QStringLiteral("text") << false << false;
+    QTest::newRow("a copy of the refused line") << QStringLiteral("notice") << false << false;
+    QTest::newRow("a button") << QStringLiteral("button") << false << true;
+    QTest::newRow("a link") << QStringLiteral("link") << false << true;
+    QTest::newRow("Enter on plain text") << QStringLiteral("text") << true << false;
+    QTest::newRow("Enter on a link") << QStringLiteral("link") << true << true;
+}
+
+void TestDownloads::shouldCountOnlyAClickOnALinkOrAButton()
+{
+    // Whatever the user clicks, the page downloads by script half a second
+    // later.
+    QFETCH(QString, on);
+    QFETCH(bool, key);
+    QFETCH(bool, offered);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    m_host->navigate(
+        siteAddress(SampleSite::downloadAfterAClickPath(), QStringLiteral("on=") + on));
+    waitForPage(view, QStringLiteral("Download after a click"));
+    if (QTest::currentTestFailed())
+        return;
+
+    if (key) {
+        QELHS_WAIT(view->focusProxy(), stepMs, QStringLiteral("the view's page to take input"));
+        view->focusProxy()->setFocus();
+        evaluate(view->page(), QStringLiteral("document.getElementById('target').tabIndex = 0;"
+                                              "document.getElementById('target').focus(); 1"));
+        QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+    } else {
+        clickTarget(view);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    if (offered) {
+        waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(refusalIn(view), QString());
+    } else {
+        waitForRefusal(view);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_saveDialog.suggested.isEmpty());
+        QVERIFY(downloadWindows().isEmpty());
+    }
 }
 
 void TestDownloads::shouldOfferADownloadTheUserAskedFor_data()

@@ -94,6 +94,13 @@ public:
     static QString unaskedDownloadPath();
     // Answers with a redirect to the download.
     static QString redirectToDownloadPath();
+    // A page that a click or a key anywhere makes download the download by
+    // script, once, half a second later, whatever was clicked. Its element with the id
+    // "target" fills the page, as its query's "on" value names: "text" (a
+    // paragraph), "button", "link" (a link to a part of the page itself), or
+    // "notice" (a copy of the program's line that a download was refused,
+    // with "Click here to allow it").
+    static QString downloadAfterAClickPath();
     // Names that have a score table on the lookup page.
     static QStringList samplePlayers();
 

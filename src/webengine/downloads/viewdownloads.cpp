@@ -8,12 +8,18 @@
 #include "views/viewinputwatch.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
 
 namespace {
 
 const QString refusedLine = QStringLiteral("refusedDownload");
+
+// What a page offers to be clicked for: its links and its buttons.
+const char clickable[] = "a[href], area[href], button, input[type=button], input[type=submit], "
+                         "input[type=image], input[type=reset]";
 
 } // namespace
 
@@ -48,8 +54,36 @@ ViewDownloads::ViewDownloads(EngineWebView *view, DownloadOrigins &origins)
     connect(view, &QWebEngineView::loadFinished, this,
             [this] { m_origins.pageShown(m_view, shownAddress()); });
     connect(view, &QWebEngineView::loadStarted, this, [this] { m_origins.loadStarted(m_view); });
-    connect(new ViewInputWatch(view), &ViewInputWatch::inputReceived, this,
-            [this] { m_origins.userInput(m_view); });
+    auto *input = new ViewInputWatch(view);
+    connect(input, &ViewInputWatch::pressed, this, [this](const QPoint &at) {
+        const qreal zoom = m_view->zoomFactor() > 0 ? m_view->zoomFactor() : 1;
+        askPage(QStringLiteral("document.elementFromPoint(%1, %2)")
+                    .arg(at.x() / zoom)
+                    .arg(at.y() / zoom));
+    });
+    connect(input, &ViewInputWatch::keyPressed, this, [this](int key) {
+        // The keys that follow a link or press a button.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            askPage(QStringLiteral("document.activeElement"));
+    });
+}
+
+void ViewDownloads::askPage(const QString &element)
+{
+    // Asked in a world of the program's own, where no script of the page
+    // can change what the document answers. It is asked before the input
+    // reaches the page, and answered long before a download that the input
+    // sets off can come.
+    const QString script =
+        QStringLiteral("(function () { const e = %1; return !!(e && e.closest && e.closest('%2')); "
+                       "})()")
+            .arg(element, QLatin1String(clickable));
+    const QPointer<ViewDownloads> self = this;
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                  [self](const QVariant &onClickable) {
+                                      if (self && onClickable.toBool())
+                                          self->m_origins.userInput(self->m_view);
+                                  });
 }
 
 void ViewDownloads::watchPage(QWebEnginePage *page)

@@ -11,10 +11,10 @@ class QWebEnginePage;
 
 // What the downloads need of one view, for as long as both live: it watches
 // the requests of each page the view makes (PageRequests) and the user's
-// input in the view, tells the download origins what the view was sent to,
-// showed and fetched, takes "Save page" from the view's menu, and says in
-// the view's notice bar that a download was refused. The view knows none of
-// it.
+// input on its page's links and buttons, tells the download origins what
+// the view was sent to, showed and fetched, takes "Save page" from the
+// view's menu, and says in the view's notice bar that a download was
+// refused. The view knows none of it.
 class ViewDownloads : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ Q_SIGNALS:
 
 private:
     void watchPage(QWebEnginePage *page);
+    // The user's input counts as asking only when it was on a link or a
+    // button of the page: element names, in script, where it went.
+    void askPage(const QString &element);
 
     EngineWebView *const m_view;
     DownloadOrigins &m_origins;
