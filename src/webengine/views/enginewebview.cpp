@@ -6,7 +6,6 @@
 #include "views/noticebar.h"
 #include "webengineplugin.h"
 
-#include <QAction>
 #include <QChildEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -138,9 +137,10 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
         return;
     if (m_recoveries < maxRecoveries) {
         ++m_recoveries;
-        // The page it showed. An address that showed no page (a download,
-        // an answer with no content) never committed, and is not asked for
-        // again: there is nothing of it to show.
+        // The page it showed. An address whose navigation the engine stopped
+        // without a page (a download, an answer with no content) never
+        // committed, and is not asked for again: there is nothing of it to
+        // show.
         const QUrl sentTo(m_address);
         const QUrl shown = url().isEmpty() ? sentTo : url();
         if (shown != sentTo || m_sending != Sending::NoPage)
