@@ -130,18 +130,26 @@ private Q_SLOTS:
     void shouldOfferAPlainNameInTheDownloadFolder();
     void shouldRefuseDownloadsThePageStartsByItself_data();
     void shouldRefuseDownloadsThePageStartsByItself();
+    void shouldCountOnlyAClickOnALinkOrAButton_data();
+    void shouldCountOnlyAClickOnALinkOrAButton();
     void shouldOfferADownloadTheUserAskedFor_data();
     void shouldOfferADownloadTheUserAskedFor();
     void shouldSaveTheUpdateThatTheServerSendsFromElsewhere();
     void shouldRefuseTheLandingPageDownloadingTheAddressSentTo();
     void shouldRefuseTheUpdateNotesDownloadingThemselves();
     void shouldCountAClickOnlyInTheViewThatGotIt();
+    void shouldLetNoOtherViewUseAnAddressSentTo_data();
+    void shouldLetNoOtherViewUseAnAddressSentTo();
+    void shouldRefuseTheUpdateDownloadedByALookupPage_data();
+    void shouldRefuseTheUpdateDownloadedByALookupPage();
     void shouldSaveUnderALongName();
     void shouldLetGoOfEveryDownloadThatEnded();
     void shouldNotAskAgainWhenTheRendererDiesAfterUpdate();
     void shouldTellHowTheDownloadEnded_data();
     void shouldTellHowTheDownloadEnded();
     void shouldCancelWhenTheWindowCloses();
+    void shouldCloseAFinishedDownloadWithAKey_data();
+    void shouldCloseAFinishedDownloadWithAKey();
     void shouldNotMakeAFolderThatWentAway();
     void shouldShowHowFarAFailedWriteGot_data();
     void shouldShowHowFarAFailedWriteGot();
@@ -163,6 +171,17 @@ private:
     // Waits for the engine to have let go of the update's download.
     void waitForCancelledDownload();
     QStringList downloadFolderEntries() const { return entriesIn(downloadFolder()); }
+    // Has the site answer a request for address as answer names: "no
+    // content" (204 No Content), "redirect to no content" (a redirect to an
+    // address answered so), or "held" (no answer at all).
+    void answerWithoutAPage(const QString &address, const QString &answer);
+    // Waits for that answer to have come to view's navigation (loads spies
+    // on its loadFinished), then has the site answer address with its file.
+    void waitForAnswerWithoutAPage(QWebEngineView *view, const QSignalSpy &loads,
+                                   const QString &address, const QString &answer);
+    // Has view's page download address by itself, and waits for the
+    // program to refuse it there.
+    void downloadByItself(QWebEngineView *view, const QString &address);
 
     QStringList m_entriesBefore;
     // A file system this test mounted, to unmount after it.
@@ -186,6 +205,8 @@ void TestDownloads::cleanup()
 {
     endTest();
     m_host.reset();
+    m_site.setStalled(SampleSite::downloadPath(), false);
+    m_site.setStalled(SampleSite::namedDownloadPath(), false);
     if (!m_mounted.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
         m_mounted.clear();
@@ -340,6 +361,62 @@ void TestDownloads::shouldRefuseDownloadsThePageStartsByItself()
     waitForFolderAsBefore(5000);
 }
 
+void TestDownloads::shouldCountOnlyAClickOnALinkOrAButton_data()
+{
+    QTest::addColumn<QString>("on");
+    // A click on the target, or Enter once the page has put its focus there.
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("plain text") << QStringLiteral("text") << false << false;
+    QTest::newRow("a copy of the refused line") << QStringLiteral("notice") << false << false;
+    QTest::newRow("a button") << QStringLiteral("button") << false << true;
+    QTest::newRow("a link") << QStringLiteral("link") << false << true;
+    QTest::newRow("Enter on plain text") << QStringLiteral("text") << true << false;
+    QTest::newRow("Enter on a link") << QStringLiteral("link") << true << true;
+}
+
+void TestDownloads::shouldCountOnlyAClickOnALinkOrAButton()
+{
+    // Whatever the user clicks, the page downloads by script half a second
+    // later.
+    QFETCH(QString, on);
+    QFETCH(bool, key);
+    QFETCH(bool, offered);
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    m_host->navigate(
+        siteAddress(SampleSite::downloadAfterAClickPath(), QStringLiteral("on=") + on));
+    waitForPage(view, QStringLiteral("Download after a click"));
+    if (QTest::currentTestFailed())
+        return;
+
+    if (key) {
+        QELHS_WAIT(view->focusProxy(), stepMs, QStringLiteral("the view's page to take input"));
+        view->focusProxy()->setFocus();
+        evaluate(view->page(), QStringLiteral("document.getElementById('target').tabIndex = 0;"
+                                              "document.getElementById('target').focus(); 1"));
+        QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+    } else {
+        clickTarget(view);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    if (offered) {
+        waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(refusalIn(view), QString());
+    } else {
+        waitForRefusal(view);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_saveDialog.suggested.isEmpty());
+        QVERIFY(downloadWindows().isEmpty());
+    }
+}
+
 void TestDownloads::shouldOfferADownloadTheUserAskedFor_data()
 {
     QTest::addColumn<QString>("address");
@@ -488,6 +565,131 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
     QVERIFY(m_saveDialog.suggested.isEmpty());
     QVERIFY(downloadWindows().isEmpty());
     QCOMPARE(refusalIn(m_left), QString());
+}
+
+void TestDownloads::answerWithoutAPage(const QString &address, const QString &answer)
+{
+    if (answer == QLatin1String("no content")) {
+        m_site.setNoContent(address, true);
+    } else if (answer == QLatin1String("redirect to no content")) {
+        const QString empty = siteAddress(SampleSite::lookupPath(), QStringLiteral("name=Nobody"));
+        m_site.setRedirect(address, empty);
+        m_site.setNoContent(empty, true);
+    } else {
+        QCOMPARE(answer, QStringLiteral("held"));
+        m_site.setStalled(QUrl(address).path(), true);
+    }
+}
+
+void TestDownloads::waitForAnswerWithoutAPage(QWebEngineView *view, const QSignalSpy &loads,
+                                              const QString &address, const QString &answer)
+{
+    if (answer == QLatin1String("held"))
+        QELHS_WAIT(m_site.heldRequests().contains(address), stepMs,
+                   QStringLiteral("the site to hold the request for %1; it had %2")
+                       .arg(address, pageRequests().join(QStringLiteral(", "))));
+    else
+        QELHS_WAIT(!loads.isEmpty(), stepMs,
+                   QStringLiteral("the navigation to %1 to end; the view shows \"%2\" at %3")
+                       .arg(address, view->title(), view->url().toString()));
+    m_site.clearRedirects();
+    m_site.setStalled(QUrl(address).path(), false);
+}
+
+void TestDownloads::downloadByItself(QWebEngineView *view, const QString &address)
+{
+    forgetDownloadsSeen();
+    evaluate(view->page(), QStringLiteral("const a = document.createElement('a');"
+                                          "a.href = '%1'; a.download = '';"
+                                          "document.body.appendChild(a); a.click();")
+                               .arg(address));
+    waitForRefusal(view);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_saveDialog.suggested.isEmpty());
+    QVERIFY(downloadWindows().isEmpty());
+    QVERIFY(m_download);
+    QCOMPARE(m_download->url(), QUrl(address));
+}
+
+void TestDownloads::shouldLetNoOtherViewUseAnAddressSentTo_data()
+{
+    QTest::addColumn<QString>("answer");
+
+    for (const char *answer : {"no content", "redirect to no content", "held"})
+        QTest::newRow(answer) << QString::fromLatin1(answer);
+}
+
+void TestDownloads::shouldLetNoOtherViewUseAnAddressSentTo()
+{
+    // The left panel is sent to an address that shows no page; the compare
+    // panel's page, left alone, then downloads it.
+    QFETCH(QString, answer);
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbc1"))
+        ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
+    waitForPage(m_right, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = siteAddress(SampleSite::namedDownloadPath(),
+                                        QStringLiteral("cd=attachment%3B%20filename%3Dscores.exe"));
+    answerWithoutAPage(address, answer);
+    QSignalSpy loads(m_left.data(), &QWebEngineView::loadFinished);
+
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))->navigate(address);
+
+    waitForAnswerWithoutAPage(m_left, loads, address, answer);
+    if (QTest::currentTestFailed())
+        return;
+    downloadByItself(m_right, address);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(refusalIn(m_left), QString());
+}
+
+void TestDownloads::shouldRefuseTheUpdateDownloadedByALookupPage_data()
+{
+    shouldLetNoOtherViewUseAnAddressSentTo_data();
+}
+
+void TestDownloads::shouldRefuseTheUpdateDownloadedByALookupPage()
+{
+    // The Update button's address shows no page; the lookup panel's page,
+    // left alone, then downloads it.
+    QFETCH(QString, answer);
+    openLookupWindow();
+    if (QTest::currentTestFailed())
+        return;
+    m_lookupWindow->findChild<WebViewHost *>(QStringLiteral("wbHS"))
+        ->navigate(ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold")));
+    waitForPage(m_left, QStringLiteral("High scores: Grimbold"));
+    if (QTest::currentTestFailed())
+        return;
+    m_updateWindow->show();
+    frmUpdate *window = m_updateWindow->window();
+    QVERIFY(window);
+    QWebEngineView *view = engineViewIn(window, "wb");
+    QVERIFY(view);
+    waitForPage(view, QStringLiteral("Update notes"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = ServerAddress::download(BuildConfig::serverHost());
+    answerWithoutAPage(address, answer);
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
+                      Qt::LeftButton);
+
+    waitForAnswerWithoutAPage(view, loads, address, answer);
+    if (QTest::currentTestFailed())
+        return;
+    downloadByItself(m_left, address);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(refusalIn(view), QString());
+    QCOMPARE(view->title(), QStringLiteral("Update notes"));
 }
 
 void TestDownloads::shouldSaveUnderALongName()
@@ -698,6 +900,46 @@ void TestDownloads::shouldCancelWhenTheWindowCloses()
     if (QTest::currentTestFailed())
         return;
     waitForFolderAsBefore(10000);
+}
+
+void TestDownloads::shouldCloseAFinishedDownloadWithAKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestDownloads::shouldCloseAFinishedDownloadWithAKey()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_site.setThrottle(64 * 1024, 20);
+    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+    pressUpdate();
+    if (QTest::currentTestFailed())
+        return;
+    const QPointer<QWidget> window = m_downloadWindow;
+    window->activateWindow();
+    // The key goes where the user's would: to the window's focus, its button.
+    const auto press = [&] {
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    };
+
+    // While the download runs, the key gives nothing up.
+    press();
+    QVERIFY(window);
+    waitForDownloadEnd(window, QStringLiteral("Saved %1").arg(downloadName));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo::exists(m_saveDialog.answer));
+    press();
+
+    QELHS_WAIT(!window, 10000, QStringLiteral("the finished download's window to close"));
+    QVERIFY(QFileInfo::exists(m_saveDialog.answer));
 }
 
 void TestDownloads::shouldNotMakeAFolderThatWentAway()

@@ -214,10 +214,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresse zu lang&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Diese Seite konnte nicht angezeigt werden&lt;/h1&gt;&lt;p&gt;Ihre Adresse ist %1 Zeichen lang; die Webansicht lädt Adressen mit bis zu %2 Zeichen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Ein Download, den diese Seite von sich aus gestartet hat, wurde abgelehnt.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Seite angehalten&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Diese Seite konnte nicht angezeigt werden&lt;/h1&gt;&lt;p&gt;Die Seite unter %1 hat %2-mal nicht mehr funktioniert und wird nicht von selbst neu geladen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -276,6 +272,13 @@
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>das Programm %1 endete abnormal</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Ein Download, den diese Seite von sich aus gestartet hat, wurde abgelehnt.</translation>
     </message>
 </context>
 <context>

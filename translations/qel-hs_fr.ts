@@ -214,10 +214,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresse trop longue&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cette page n&apos;a pas pu être affichée&lt;/h1&gt;&lt;p&gt;Son adresse compte %1 caractères ; la vue web charge les adresses d&apos;au plus %2 caractères.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Un téléchargement que cette page a lancé d&apos;elle-même a été refusé.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page arrêtée&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cette page n&apos;a pas pu être affichée&lt;/h1&gt;&lt;p&gt;La page %1 a cessé de fonctionner %2 fois et n&apos;est plus rechargée d&apos;elle-même.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -276,6 +272,13 @@
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>le programme %1 s&apos;est terminé anormalement</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Un téléchargement que cette page a lancé d&apos;elle-même a été refusé.</translation>
     </message>
 </context>
 <context>

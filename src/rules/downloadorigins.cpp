@@ -13,10 +13,12 @@ DownloadOrigins::DownloadOrigins(const Clock &clock)
 
 void DownloadOrigins::sentTo(View view, const QUrl &url)
 {
-    std::vector<QUrl> &sending = m_views[view].sending;
-    sending.clear();
+    Asking &asking = m_views[view];
+    asking.sending.clear();
+    asking.stoppedAtMs = -1;
+    asking.sentAtMs = m_clock.nowMs();
     if (!url.isEmpty())
-        sending.push_back(url);
+        asking.sending.push_back(url);
     prune();
 }
 
@@ -27,6 +29,14 @@ void DownloadOrigins::pageShown(View view, const QUrl &url)
         return;
     it->second.sending.clear();
     prune();
+}
+
+void DownloadOrigins::navigationStopped(View view, const QUrl &url)
+{
+    const auto it = m_views.find(view);
+    if (it == m_views.end() || !reached(it->second, url) || it->second.stoppedAtMs >= 0)
+        return;
+    it->second.stoppedAtMs = m_clock.nowMs();
 }
 
 void DownloadOrigins::userInput(View view)
@@ -46,24 +56,21 @@ void DownloadOrigins::fetched(View view, const QUrl &url, Fetcher by)
     if (url.isEmpty())
         return;
     auto it = m_views.find(view);
-    const bool sending = it != m_views.end() && !it->second.sending.empty();
     if (by == Fetcher::Program) {
         // Only a sending on its way is followed through its redirects.
-        if (sending && !reached(it->second, url) &&
+        if (it != m_views.end() && sending(it->second) && !reached(it->second, url) &&
             it->second.sending.size() <= redirectsFollowed)
             it->second.sending.push_back(url);
         return;
     }
-    // A picture or a script of a page that is not being sent anywhere
-    // changes nothing, and most requests are such.
-    if (by == Fetcher::Resource && !sending)
-        return;
-    if (it == m_views.end())
-        it = m_views.try_emplace(view).first;
-    // What comes in for an address the page asked for itself is the page's.
-    std::vector<QUrl> &sendingTo = it->second.sending;
-    sendingTo.erase(std::remove(sendingTo.begin(), sendingTo.end(), url), sendingTo.end());
+    // What comes in for an address a page asked for itself is that page's,
+    // whichever view was sent there.
+    for (auto &[sent, asking] : m_views)
+        asking.sending.erase(std::remove(asking.sending.begin(), asking.sending.end(), url),
+                             asking.sending.end());
     if (by == Fetcher::Page) {
+        if (it == m_views.end())
+            it = m_views.try_emplace(view).first;
         std::vector<Fetch> &fetches = it->second.fetched;
         fetches.insert(fetches.begin(), {url, m_clock.nowMs()});
         if (fetches.size() > fetchesKept)
@@ -84,7 +91,7 @@ DownloadOrigins::View DownloadOrigins::askingView(const QUrl &url) const
     View latest = nullptr;
     qint64 latestMs = -1;
     for (const auto &[view, asking] : m_views) {
-        if (reached(asking, url))
+        if (asksFor(asking, url))
             return view;
         if (recent(asking.inputAtMs) && asking.inputAtMs > latestMs && hasFetched(asking, url)) {
             latest = view;
@@ -94,15 +101,13 @@ DownloadOrigins::View DownloadOrigins::askingView(const QUrl &url) const
     return latest;
 }
 
-QUrl DownloadOrigins::useAsking(View view, const QUrl &url)
+void DownloadOrigins::useAsking(View view, const QUrl &url)
 {
     const auto it = m_views.find(view);
     if (it == m_views.end())
-        return QUrl();
+        return;
     Asking &asking = it->second;
-    QUrl sentTo;
-    if (reached(asking, url)) {
-        sentTo = asking.sending.front();
+    if (asksFor(asking, url)) {
         asking.sending.clear();
     } else {
         asking.inputAtMs = -1;
@@ -112,7 +117,6 @@ QUrl DownloadOrigins::useAsking(View view, const QUrl &url)
             asking.fetched.erase(fetch);
     }
     prune();
-    return sentTo;
 }
 
 bool DownloadOrigins::recent(qint64 atMs) const
@@ -124,6 +128,18 @@ bool DownloadOrigins::reached(const Asking &asking, const QUrl &url)
 {
     return !url.isEmpty() &&
            std::find(asking.sending.begin(), asking.sending.end(), url) != asking.sending.end();
+}
+
+bool DownloadOrigins::sending(const Asking &asking) const
+{
+    const qint64 now = m_clock.nowMs();
+    return !asking.sending.empty() && now - asking.sentAtMs < sendingLastsMs &&
+           (asking.stoppedAtMs < 0 || now - asking.stoppedAtMs < stoppedSendingLastsMs);
+}
+
+bool DownloadOrigins::asksFor(const Asking &asking, const QUrl &url) const
+{
+    return sending(asking) && reached(asking, url);
 }
 
 bool DownloadOrigins::hasFetched(const Asking &asking, const QUrl &url) const
@@ -141,6 +157,8 @@ void DownloadOrigins::prune()
         fetched.erase(std::remove_if(fetched.begin(), fetched.end(),
                                      [this](const Fetch &fetch) { return !recent(fetch.atMs); }),
                       fetched.end());
+        if (!sending(it->second))
+            it->second.sending.clear();
         if (it->second.sending.empty() && !recent(it->second.inputAtMs) && fetched.empty())
             it = m_views.erase(it);
         else

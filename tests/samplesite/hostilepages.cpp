@@ -370,7 +370,7 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
         return Page{
             QStringLiteral("Framed downloads"),
             QStringLiteral(
-                "<div id=\"target\" %1>The page</div>\n"
+                "<button id=\"target\" %1>The page</button>\n"
                 "<iframe src=\"%2\" style=\"position:fixed; right:0; bottom:0; "
                 "width:60px; height:40px; border:0; z-index:1\"></iframe>\n"
                 "<script>var clicks = 0;\n"

@@ -77,7 +77,7 @@ QString dialogAnswerPath(const QString &kind);
 // loop that never ends; its title is "spinning" just before.
 QString downloadThenSpinPath();
 
-// A page whose one element over the whole page takes clicks, with a frame in
+// A page whose one button over the whole page takes clicks, with a frame in
 // its lower right corner from frameOrigin. Its title is "frame ready" once
 // the frame has loaded; its script's download() has the frame click a
 // download link, and the title counts those clicks ("frame clicks N").

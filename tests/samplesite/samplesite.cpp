@@ -294,7 +294,43 @@ QString SampleSite::redirectToDownloadPath()
     return QStringLiteral("/~downloads/redirect");
 }
 
+QString SampleSite::downloadAfterAClickPath()
+{
+    return QStringLiteral("/~downloads/after-a-click.htm");
+}
+
 namespace {
+
+// The page behind downloadAfterAClickPath().
+QByteArray downloadAfterAClickPage(const QString &on)
+{
+    const QString fill = QStringLiteral("style=\"position:fixed; left:0; top:0; width:100%; "
+                                        "height:100%; display:block; margin:0\"");
+    QString target;
+    if (on == QLatin1String("button"))
+        target = QStringLiteral("<button id=\"target\" %1>Show more</button>");
+    else if (on == QLatin1String("link"))
+        target = QStringLiteral("<a id=\"target\" %1 href=\"#more\">Show more</a>");
+    else if (on == QLatin1String("notice"))
+        target = QStringLiteral("<div id=\"target\" %1>A download that this page started by "
+                                "itself was refused. Click here to allow it.</div>");
+    else
+        target = QStringLiteral("<p id=\"target\" %1>Scores of the week</p>");
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<title>Download after a click</title>\n</head>\n<body>\n%1\n"
+               "<a id=\"link\" download href=\"%2\"></a>\n"
+               "<script>let asked = false;\n"
+               "function download() {\n"
+               "  if (asked) return;\n"
+               "  asked = true;\n"
+               "  setTimeout(function () { document.getElementById('link').click(); }, 500);\n"
+               "}\n"
+               "addEventListener('click', download);\n"
+               "addEventListener('keydown', download);</script>\n</body>\n</html>\n")
+        .arg(target.arg(fill), SampleSite::downloadPath())
+        .toUtf8();
+}
 
 // Downloads the page's own address through a link that names no file.
 const char downloadItself[] = "<script>const self = document.createElement('a');"
@@ -368,6 +404,15 @@ void SampleSite::setDownloadingItself(const QString &path, bool downloading)
 void SampleSite::clearRedirects()
 {
     m_redirects.clear();
+    m_noContent.clear();
+}
+
+void SampleSite::setNoContent(const QString &address, bool noContent)
+{
+    if (noContent)
+        m_noContent.insert(address);
+    else
+        m_noContent.remove(address);
 }
 
 void SampleSite::setRedirect(const QString &address, const QString &location)
@@ -606,6 +651,10 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
              false, -1, keepAlive);
         return;
     }
+    if (m_noContent.contains(recorded)) {
+        send(socket, Response{204, QByteArray(), QByteArray(), QByteArray()}, false, -1, keepAlive);
+        return;
+    }
     const QString redirect = m_redirects.value(recorded);
     Response response = redirect.isEmpty() ? answer(path, query)
                                            : Response{302, "text/html; charset=utf-8",
@@ -688,6 +737,9 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
     if (path == unaskedDownloadPath())
         return {200, html, QByteArray(),
                 unaskedDownloadPage(queryValue(query, QStringLiteral("how")))};
+    if (path == downloadAfterAClickPath())
+        return {200, html, QByteArray(),
+                downloadAfterAClickPage(queryValue(query, QStringLiteral("on")))};
     if (path == redirectToDownloadPath())
         return {302, html, "Location: " + downloadPath().toUtf8() + "\r\n",
                 htmlPage(QStringLiteral("Moved"), QString())};

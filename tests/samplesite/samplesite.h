@@ -66,8 +66,13 @@ public:
     // location, as a server that hands its files out from a mirror does. An
     // empty location turns it off.
     void setRedirect(const QString &address, const QString &location);
-    // Ends every redirect set with setRedirect().
+    // Ends every redirect set with setRedirect(), and every answer with no
+    // content set with setNoContent().
     void clearRedirects();
+    // While on, a request for address (the whole address, as for
+    // setRedirect()) is answered with 204 No Content, as a server may answer
+    // a lookup or an update it has nothing for.
+    void setNoContent(const QString &address, bool noContent);
 
     static QByteArray downloadBytes();
     static QString lookupPath();
@@ -90,6 +95,13 @@ public:
     static QString unaskedDownloadPath();
     // Answers with a redirect to the download.
     static QString redirectToDownloadPath();
+    // A page that a click or a key anywhere makes download the download by
+    // script, once, half a second later, whatever was clicked. Its element with the id
+    // "target" fills the page, as its query's "on" value names: "text" (a
+    // paragraph), "button", "link" (a link to a part of the page itself), or
+    // "notice" (a copy of the program's line that a download was refused,
+    // with "Click here to allow it").
+    static QString downloadAfterAClickPath();
     // Names that have a score table on the lookup page.
     static QStringList samplePlayers();
 
@@ -138,6 +150,7 @@ private:
     QHash<QString, qint64> m_cutOff;
     QSet<QString> m_downloadingItself;
     QHash<QString, QString> m_redirects;
+    QSet<QString> m_noContent;
     qint64 m_bytesPerChunk = 0;
     int m_msBetweenChunks = 0;
     bool m_markingLoads = false;

@@ -105,6 +105,7 @@ private slots:
     void pagesThatDownloadByThemselves_data();
     void pagesThatDownloadByThemselves();
     void redirectToTheDownload();
+    void answersNoContentOnlyWhereAsked();
     void cutOffDownload();
     void stalledPathGetsNoAnswer();
     void stalledRequestIsLetGoWhenTheClientCloses();
@@ -431,6 +432,24 @@ void TestSampleSite::redirectToTheDownload()
 
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
     QCOMPARE(reply->rawHeader("Location"), SampleSite::downloadPath().toUtf8());
+}
+
+void TestSampleSite::answersNoContentOnlyWhereAsked()
+{
+    const QByteArray update = serverBase + SampleSite::downloadPath().toUtf8();
+    m_site->setNoContent(QString::fromUtf8(update), true);
+    QNetworkReply *empty = fetch(*m_manager, update);
+    QNetworkReply *notes = fetch(*m_manager, serverBase + SampleSite::updateNotesPath().toUtf8());
+    QTRY_VERIFY(empty->isFinished() && notes->isFinished());
+    m_site->setNoContent(QString::fromUtf8(update), false);
+    QNetworkReply *again = fetch(*m_manager, update);
+    QTRY_VERIFY(again->isFinished());
+
+    QCOMPARE(empty->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
+    QVERIFY(empty->readAll().isEmpty());
+    QCOMPARE(notes->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(again->readAll(), SampleSite::downloadBytes());
 }
 
 void TestSampleSite::cutOffDownload()

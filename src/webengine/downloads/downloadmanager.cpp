@@ -6,6 +6,7 @@
 #include "downloadfolders.h"
 #include "downloads/downloadjob.h"
 #include "downloads/downloadviews.h"
+#include "downloads/viewdownloads.h"
 #include "partialfile.h"
 #include "safefilename.h"
 #include "savedialog.h"
@@ -61,11 +62,10 @@ QList<DownloadJob *> DownloadManager::jobs() const
 
 void DownloadManager::addView(EngineWebView *view)
 {
-    m_views->add(view);
     // The engine's own "Save page" makes the user's download folder, even
     // when nothing is saved; this saves the page as its server sent it, as
     // any other download.
-    connect(view, &EngineWebView::savePageAsked, this, [this, view] {
+    connect(m_views->add(view), &ViewDownloads::savePageAsked, this, [this, view] {
         const QUrl page = view->url();
         if (!isWebAddress(page))
             return;
@@ -102,12 +102,12 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 
     // Only the user starts a download: a page that starts one by itself gets
     // no dialog, and a row of them gets one line in the view.
-    EngineWebView *view = request->isSavePageDownload() ? m_views->savingView(request)
+    ViewDownloads *view = request->isSavePageDownload() ? m_views->savingView(request)
                                                         : m_views->askingView(request->url());
     if (!view) {
         request->cancel();
-        if (EngineWebView *starter = m_views->refusingView(request->url()))
-            starter->showRefusedDownload();
+        if (ViewDownloads *starter = m_views->refusingView(request->url()))
+            starter->showRefused();
         return;
     }
     m_views->useAsking(view, request->url());
@@ -127,13 +127,13 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
                                                                 : request->suggestedFileName();
     const QString suggested = SafeFileName::inFolder(proposedFolder(), name);
     request->cancel();
-    const QPointer<EngineWebView> asking = view;
+    const QPointer<QWebEngineView> asking = view->view();
     QMetaObject::invokeMethod(
         this, [this, asking, approval, suggested] { askWhereToSave(asking, approval, suggested); },
         Qt::QueuedConnection);
 }
 
-void DownloadManager::askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
+void DownloadManager::askWhereToSave(const QPointer<QWebEngineView> &view, Approval approval,
                                      const QString &suggested)
 {
     approval.destination = m_saveDialog.askSavePath(view ? view->window() : nullptr, suggested);

@@ -12,7 +12,9 @@ class DownloadJob;
 class DownloadViews;
 class EngineWebView;
 class QWebEngineDownloadRequest;
+class QWebEngineView;
 class SaveDialog;
+class ViewDownloads;
 
 // Every download that the user asks for in a view, each saved by a job of
 // its own and never opened or run; a download a page started by itself is
@@ -38,7 +40,7 @@ private:
     // The jobs, the QObject children of the manager.
     QList<DownloadJob *> jobs() const;
     DownloadJob *jobFor(quint32 id) const;
-    void askWhereToSave(const QPointer<EngineWebView> &view, Approval approval,
+    void askWhereToSave(const QPointer<QWebEngineView> &view, Approval approval,
                         const QString &suggested);
     void start(QWebEngineDownloadRequest *request, const Approval &approval);
 

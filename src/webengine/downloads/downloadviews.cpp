@@ -3,13 +3,13 @@
 #include "downloadviews.h"
 
 #include "clock.h"
+#include "downloads/viewdownloads.h"
 #include "views/enginewebview.h"
-#include "views/viewinputwatch.h"
 
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
 
 #include <algorithm>
+#include <utility>
 
 DownloadViews::DownloadViews(QObject *parent)
     : QObject(parent)
@@ -17,78 +17,63 @@ DownloadViews::DownloadViews(QObject *parent)
 {
 }
 
-void DownloadViews::add(EngineWebView *view)
+DownloadViews::~DownloadViews()
 {
-    m_views.push_back(view);
-    connect(view, &QObject::destroyed, this, [this, view] {
-        m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    // A view that outlives the downloads tells the origins nothing more.
+    for (ViewDownloads *view : std::exchange(m_views, {})) {
+        view->disconnect(this);
+        delete view;
+    }
+}
+
+ViewDownloads *DownloadViews::add(EngineWebView *view)
+{
+    auto *downloads = new ViewDownloads(view, m_origins);
+    m_views.push_back(downloads);
+    // It goes with its view.
+    connect(downloads, &QObject::destroyed, this, [this, downloads, view] {
+        m_views.erase(std::remove(m_views.begin(), m_views.end(), downloads), m_views.end());
         m_origins.forget(view);
     });
-    connect(view, &EngineWebView::sentTo, this,
-            [this, view](const QUrl &url) { m_origins.sentTo(view, url); });
-    connect(view, &EngineWebView::fetched, this,
-            [this, view](const QUrl &url, DownloadOrigins::Fetcher by) {
-                m_origins.fetched(view, url, by);
-            });
-    // A page that has come in answers the sending that led to it: the
-    // sending was not to a download. The view's address may change to one
-    // still on its way in, which the history does not hold yet; and a page
-    // that comes in at an address it already showed while on its way changes
-    // nothing, but its load ends.
-    connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
-        if (shownAddress(view) == url)
-            m_origins.pageShown(view, url);
-    });
-    connect(view, &QWebEngineView::loadFinished, this,
-            [this, view] { m_origins.pageShown(view, shownAddress(view)); });
-    connect(view, &QWebEngineView::loadStarted, this,
-            [this, view] { m_origins.loadStarted(view); });
-    connect(new ViewInputWatch(view), &ViewInputWatch::inputReceived, this,
-            [this, view] { m_origins.userInput(view); });
+    return downloads;
 }
 
 // The request cannot tell its page safely: Qt 6.4 reads a page that may be
 // gone when asked for it. So the view is found by who asked.
-EngineWebView *DownloadViews::askingView(const QUrl &url)
+ViewDownloads *DownloadViews::askingView(const QUrl &url)
 {
     // A view whose page has come in where its sending led was not sent to a
     // download.
-    for (EngineWebView *view : m_views)
-        m_origins.pageShown(view, shownAddress(view));
+    for (ViewDownloads *view : m_views)
+        m_origins.pageShown(view->view(), view->shownAddress());
     return viewFor(m_origins.askingView(url));
 }
 
 // "Save page" comes from the view's own menu, and only from there, while its
 // page is there to be saved: the request can tell its view.
-EngineWebView *DownloadViews::savingView(QWebEngineDownloadRequest *request) const
+ViewDownloads *DownloadViews::savingView(QWebEngineDownloadRequest *request) const
 {
     QWebEnginePage *page = request->page();
-    const auto it = std::find_if(m_views.begin(), m_views.end(),
-                                 [page](EngineWebView *view) { return view->page() == page; });
+    const auto it = std::find_if(m_views.begin(), m_views.end(), [page](ViewDownloads *view) {
+        return view->view()->page() == page;
+    });
     return it != m_views.end() ? *it : nullptr;
 }
 
-EngineWebView *DownloadViews::refusingView(const QUrl &url) const
+ViewDownloads *DownloadViews::refusingView(const QUrl &url) const
 {
     const DownloadOrigins::View fetching = m_origins.fetchedBy(url);
     return viewFor(fetching ? fetching : m_origins.lastLoading());
 }
 
-void DownloadViews::useAsking(EngineWebView *view, const QUrl &url)
+void DownloadViews::useAsking(ViewDownloads *view, const QUrl &url)
 {
-    // The address the view was sent to turned out to be a download, wherever
-    // its redirects led.
-    const QUrl sentTo = m_origins.useAsking(view, url);
-    view->markAsDownload(sentTo.isEmpty() ? url : sentTo);
+    m_origins.useAsking(view->view(), url);
 }
 
-EngineWebView *DownloadViews::viewFor(DownloadOrigins::View origin) const
+ViewDownloads *DownloadViews::viewFor(DownloadOrigins::View origin) const
 {
-    const auto it = std::find(m_views.begin(), m_views.end(), origin);
+    const auto it = std::find_if(m_views.begin(), m_views.end(),
+                                 [origin](ViewDownloads *view) { return view->view() == origin; });
     return it != m_views.end() ? *it : nullptr;
-}
-
-QUrl DownloadViews::shownAddress(EngineWebView *view)
-{
-    return view->history()->currentItem().url();
 }

@@ -10,33 +10,34 @@
 
 class EngineWebView;
 class QWebEngineDownloadRequest;
+class ViewDownloads;
 
-// The views whose downloads are handled, for as long as each lives, and
-// which of them a download comes from: what each view was sent to, showed,
-// fetched and got from the user goes into the download origins.
+// The views whose downloads are handled, each through its ViewDownloads for
+// as long as it lives, and which of them a download comes from: what each
+// view was sent to, showed, fetched and got from the user goes into the
+// download origins.
 class DownloadViews : public QObject
 {
     Q_OBJECT
 
 public:
     explicit DownloadViews(QObject *parent = nullptr);
+    ~DownloadViews() override;
 
-    void add(EngineWebView *view);
+    ViewDownloads *add(EngineWebView *view);
 
     // The view that asked for a download of url, if one did.
-    EngineWebView *askingView(const QUrl &url);
+    ViewDownloads *askingView(const QUrl &url);
     // The view whose "Save page" this request is.
-    EngineWebView *savingView(QWebEngineDownloadRequest *request) const;
+    ViewDownloads *savingView(QWebEngineDownloadRequest *request) const;
     // Where a refused download of url most likely came from.
-    EngineWebView *refusingView(const QUrl &url) const;
+    ViewDownloads *refusingView(const QUrl &url) const;
     // Uses the asking up that let view have url.
-    void useAsking(EngineWebView *view, const QUrl &url);
+    void useAsking(ViewDownloads *view, const QUrl &url);
 
 private:
-    EngineWebView *viewFor(DownloadOrigins::View origin) const;
-    // The address of the page that the view has shown last.
-    static QUrl shownAddress(EngineWebView *view);
+    ViewDownloads *viewFor(DownloadOrigins::View origin) const;
 
     DownloadOrigins m_origins;
-    std::vector<EngineWebView *> m_views;
+    std::vector<ViewDownloads *> m_views;
 };

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "downloadwidget.h"
 
-#include "views/wrappinglabel.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -157,6 +158,26 @@ void DownloadWidget::closeEvent(QCloseEvent *event)
     if (!m_ended)
         Q_EMIT cancelAsked();
     QWidget::closeEvent(event);
+}
+
+void DownloadWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Once the download has ended there is nothing left to do but close, as
+    // with a message box; while it runs, a key pressed by chance cancels
+    // nothing.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_ended && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            close();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DownloadWidget::resizeEvent(QResizeEvent *event)

@@ -9,7 +9,8 @@ class QProgressBar;
 class QPushButton;
 
 // A small window for one download: the file, its progress, and a button that
-// asks to cancel it, and that closes the window once the download has ended.
+// asks to cancel it, and that closes the window once the download has ended,
+// as Escape and Enter do then.
 // It is one of the program's windows, which keeps the program running while
 // it is open; closing it asks to cancel a download still under way, and
 // deletes it. Its title and its bar tell how the download stands; it grows
@@ -35,6 +36,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

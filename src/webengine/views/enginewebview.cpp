@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: MIT
 #include "enginewebview.h"
 
-#include "downloads/pagerequests.h"
 #include "views/busycursor.h"
 #include "views/guardedpage.h"
 #include "views/noticebar.h"
 #include "webengineplugin.h"
 
-#include <QAction>
 #include <QChildEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLocale>
+#include <QWebEngineLoadingInfo>
+
+namespace {
+
+const QString stuckLine = QStringLiteral("stuckNotice");
+
+} // namespace
 
 EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &services,
                              QWidget *parent, RendererWatchdog::Timing timing)
@@ -22,11 +27,11 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, const WebViewServices &
     , m_browser(services.browser)
     , m_messages(services.messages)
     , m_timing(timing)
-    , m_requests(new PageRequests(this))
     , m_notices(new NoticeBar(this))
 {
     new BusyCursor(this);
-    connect(m_requests, &PageRequests::fetched, this, &EngineWebView::fetched);
+    // The view's own line stands above any other.
+    m_notices->addLine(stuckLine);
     GuardedPage *page = makePage();
     connect(this, &QWebEngineView::loadFinished, this, [this](bool loaded) {
         if (m_arrival)
@@ -41,20 +46,28 @@ GuardedPage *EngineWebView::makePage()
 {
     auto *page = new GuardedPage(m_profile, m_browser, m_messages, this);
     setPage(page);
-    // Every page's requests are seen, so that a download it fetches is known
-    // to be this view's.
-    page->setUrlRequestInterceptor(m_requests);
     // A score page has no use for files dropped on it, and a page could read
     // one and send it off: the view takes no drops, for any page it shows.
     setAcceptDrops(false);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &EngineWebView::recover);
-    QAction *savePage = page->action(QWebEnginePage::SavePage);
-    savePage->disconnect(page);
-    connect(savePage, &QAction::triggered, this, &EngineWebView::savePageAsked);
+    connect(page, &QWebEnginePage::loadingChanged, this, &EngineWebView::loadingChanged);
     m_watchdog = new RendererWatchdog(page, m_timing);
     connect(m_watchdog, &RendererWatchdog::stopped, this, &EngineWebView::rendererStopped);
     connect(m_watchdog, &RendererWatchdog::answering, this, [this] { showStuckNotice(false); });
+    Q_EMIT pageMade(page);
     return page;
+}
+
+void EngineWebView::loadingChanged(const QWebEngineLoadingInfo &loading)
+{
+    // The first load to end after the view was sent somewhere is that
+    // sending's: the engine tells a navigation that a newer one replaces as
+    // part of the newer one.
+    if (m_sending != Sending::UnderWay ||
+        loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    m_sending = loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus ? Sending::NoPage
+                                                                             : Sending::Answered;
 }
 
 void EngineWebView::renewPage()
@@ -86,17 +99,18 @@ void EngineWebView::rendererStopped(bool pending)
 void EngineWebView::showStuckNotice(bool shown)
 {
     if (shown)
-        m_notices->showNotice(
-            NoticeBar::Notice::Stuck,
+        m_notices->showLine(
+            stuckLine,
             tr("This page has stopped responding. The next page asked for here opens afresh."));
     else
-        m_notices->hideNotice(NoticeBar::Notice::Stuck);
+        m_notices->hideLine(stuckLine);
 }
 
 void EngineWebView::navigate(const QString &address)
 {
     m_address = address;
     m_recoveries = 0;
+    m_sending = Sending::UnderWay;
     // A renderer known to have stopped would take the new page in and never
     // show it.
     m_renewed = m_watchdog->isStuck();
@@ -113,16 +127,9 @@ void EngineWebView::navigate(const QString &address)
                     .arg(locale.toString(length), locale.toString(maxAddressLength)));
         return;
     }
-    m_notices->hideNotice(NoticeBar::Notice::RefusedDownload);
     Q_EMIT sentTo(url);
     m_watchdog->watchNavigation();
     load(url);
-}
-
-void EngineWebView::showRefusedDownload()
-{
-    m_notices->showNotice(NoticeBar::Notice::RefusedDownload,
-                          tr("A download that this page started by itself was refused."));
 }
 
 void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus status)
@@ -131,11 +138,14 @@ void EngineWebView::recover(QWebEnginePage::RenderProcessTerminationStatus statu
         return;
     if (m_recoveries < maxRecoveries) {
         ++m_recoveries;
-        // The page it showed; an address that turned out to be a download
-        // never committed as one, and is not asked for again.
-        const QUrl page = url().isEmpty() || url() == m_downloadAddress ? QUrl(m_address) : url();
-        if (page != m_downloadAddress)
-            load(page);
+        // The page it showed. An address whose navigation the engine stopped
+        // without a page (a download, an answer with no content) never
+        // committed, and is not asked for again: there is nothing of it to
+        // show.
+        const QUrl sentTo(m_address);
+        const QUrl shown = url().isEmpty() ? sentTo : url();
+        if (shown != sentTo || m_sending != Sending::NoPage)
+            load(shown);
         return;
     }
     setHtml(tr("<html><head><title>Page stopped</title></head><body>"

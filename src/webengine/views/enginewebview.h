@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "downloadorigins.h"
 #include "health/rendererwatchdog.h"
 #include "webview.h"
 
@@ -13,7 +12,7 @@ class BrowserLauncher;
 class GuardedPage;
 class Messages;
 class NoticeBar;
-class PageRequests;
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 struct WebViewServices;
 
@@ -22,9 +21,8 @@ struct WebViewServices;
 //   times at most per navigation, and then shows an error page;
 // - a renderer that stops answering while the user asks the view for a page
 //   is ended, and the page comes in a fresh one; one that stops while left
-//   alone is told of in the view's notice bar (RendererWatchdog, NoticeBar);
-// - a download its page started by itself and that was refused is told of in
-//   the notice bar too;
+//   alone is told of in the view's notice bar (RendererWatchdog, NoticeBar),
+//   where others may show their lines too;
 // - an address too long for the engine gets a page that says so;
 // - nothing dropped on the view reaches the page.
 // The busy cursor over it while a page loads is BusyCursor's; each page is a
@@ -41,12 +39,8 @@ public:
     void navigate(const QString &address) override;
     void onArrival(ArrivalHandler handler) override { m_arrival = std::move(handler); }
 
-    // url turned out to be a download: a renderer that dies later does not
-    // load it again.
-    void markAsDownload(const QUrl &url) { m_downloadAddress = url; }
-    // Says in the view's notice bar that a download the page started by
-    // itself was refused, until the view is sent elsewhere.
-    void showRefusedDownload();
+    // The lines over the page.
+    NoticeBar *notices() const { return m_notices; }
 
     static constexpr int maxRecoveries = 3;
     // The longest address the engine loads; it ignores a longer one.
@@ -59,17 +53,25 @@ protected:
     void childEvent(QChildEvent *event) override;
 
 Q_SIGNALS:
-    // "Save page" was chosen in the view's menu. The engine's own way would
-    // make the user's download folder, whether anything is saved or not.
-    void savePageAsked();
+    // The view made page and shows it now: the first in its constructor, a
+    // fresh one whenever a renderer has to be left behind.
+    void pageMade(QWebEnginePage *page);
     // The program sent the view to url, as navigate() does.
     void sentTo(const QUrl &url);
-    // url was fetched in the view, for the program's navigation or by the
-    // page (see PageRequests).
-    void fetched(const QUrl &url, DownloadOrigins::Fetcher by);
 
 private:
+    // How the navigation to m_address stands.
+    enum class Sending {
+        UnderWay,
+        // A page came in for it, or an error page.
+        Answered,
+        // The engine stopped it without a page: it turned out to be a
+        // download, or the server's answer had no content.
+        NoPage,
+    };
+
     GuardedPage *makePage();
+    void loadingChanged(const QWebEngineLoadingInfo &loading);
     // Puts a fresh page with a renderer of its own in place of the current
     // one, whose renderer goes with it.
     void renewPage();
@@ -81,7 +83,6 @@ private:
     BrowserLauncher &m_browser;
     Messages &m_messages;
     const RendererWatchdog::Timing m_timing;
-    PageRequests *const m_requests;
     NoticeBar *const m_notices;
     // The current page's; each page has one.
     RendererWatchdog *m_watchdog = nullptr;
@@ -89,9 +90,8 @@ private:
     QString m_address;
     // How often the page at m_address has been loaded again since.
     int m_recoveries = 0;
+    Sending m_sending = Sending::Answered;
     // Whether the current request has had its fresh page already.
     bool m_renewed = false;
-    // The last address of the view's that turned out to be a download.
-    QUrl m_downloadAddress;
     ArrivalHandler m_arrival;
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "noticebar.h"
 
-#include "views/wrappinglabel.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -16,45 +16,53 @@
 NoticeBar::NoticeBar(QWidget *view)
     : QWidget(view)
     , m_view(view)
-    , m_lines{makeLine(QStringLiteral("stuckNotice")), makeLine(QStringLiteral("refusedDownload"))}
 {
     setObjectName(QStringLiteral("noticeBar"));
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
     setAutoFillBackground(true);
-    // The lines stand in the order of the notices, whichever came first; a
+    // The lines stand in the order they were added, whichever shows first; a
     // hidden one takes no room.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (WrappingLabel *line : m_lines)
-        layout->addWidget(line);
     hide();
     view->installEventFilter(this);
 }
 
-WrappingLabel *NoticeBar::makeLine(const QString &name)
+void NoticeBar::addLine(const QString &name)
 {
+    Q_ASSERT(!line(name));
     auto *label = new WrappingLabel(this);
     label->setObjectName(name);
     label->setForegroundRole(QPalette::ToolTipText);
     label->setContentsMargins(2, 2, 2, 2);
     label->hide();
-    return label;
+    layout()->addWidget(label);
+    m_lines.push_back(label);
 }
 
-void NoticeBar::showNotice(Notice notice, const QString &text)
+WrappingLabel *NoticeBar::line(const QString &name) const
 {
-    WrappingLabel *label = line(notice);
+    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [&name](WrappingLabel *label) {
+        return label->objectName() == name;
+    });
+    return it != m_lines.end() ? *it : nullptr;
+}
+
+void NoticeBar::showLine(const QString &name, const QString &text)
+{
+    WrappingLabel *label = line(name);
+    Q_ASSERT(label);
     label->setText(text);
     label->show();
     fit();
 }
 
-void NoticeBar::hideNotice(Notice notice)
+void NoticeBar::hideLine(const QString &name)
 {
-    WrappingLabel *label = line(notice);
-    if (!label->isHidden()) {
+    WrappingLabel *label = line(name);
+    if (label && !label->isHidden()) {
         label->hide();
         fit();
     }

@@ -4,28 +4,28 @@
 
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class WrappingLabel;
 
-// The program's own lines across the top of one web view, over its page:
-// that the page stopped responding, and that a download the page started by
-// itself was refused. Both can show at once, one under the other, each whole,
-// broken into lines at the view's width. The bar keeps every click, key, wheel
-// turn and menu request on it to itself: none of them reaches the page or
-// counts as the user's input there.
+// The program's own lines across the top of one web view, over its page,
+// such as that the page stopped responding. Each line has its name (its
+// label's objectName) and its place, in the order the lines were added; any
+// of them can show at once, one under the other, each whole, broken into
+// lines at the view's width. The bar keeps every click, key, wheel turn and
+// menu request on it to itself: none of them reaches the page or counts as
+// the user's input there.
 class NoticeBar : public QWidget
 {
     Q_OBJECT
 
 public:
-    // In the order they show, from the top.
-    enum class Notice { Stuck, RefusedDownload };
-
     explicit NoticeBar(QWidget *view);
 
-    void showNotice(Notice notice, const QString &text);
-    void hideNotice(Notice notice);
+    // A line named name under those added before it, hidden until shown.
+    void addLine(const QString &name);
+    void showLine(const QString &name, const QString &text);
+    void hideLine(const QString &name);
 
 protected:
     bool event(QEvent *event) override;
@@ -38,14 +38,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    WrappingLabel *makeLine(const QString &name);
-    WrappingLabel *line(Notice notice) const { return m_lines[static_cast<size_t>(notice)]; }
+    WrappingLabel *line(const QString &name) const;
     // Spans the view's width, as tall as the lines shown need; hidden when
     // none shows.
     void fit();
 
     QWidget *const m_view;
-    // One line for each notice, in the order of Notice, hidden while it
-    // does not show.
-    const std::array<WrappingLabel *, 2> m_lines;
+    // In the order they stand, each hidden while it does not show.
+    std::vector<WrappingLabel *> m_lines;
 };

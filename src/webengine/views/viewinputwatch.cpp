@@ -7,6 +7,8 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWidget>
 
 namespace {
@@ -25,6 +27,7 @@ bool onNoticeBar(QObject *object)
 
 ViewInputWatch::ViewInputWatch(QWidget *view)
     : QObject(view)
+    , m_view(view)
 {
     watch(view);
 }
@@ -49,17 +52,23 @@ bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
             watch(child);
         break;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            break;
-        Q_FALLTHROUGH();
+    // Input on a notice stays there (NoticeBar takes it), so it does not
+    // come on to the view either.
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && !onNoticeBar(watched))
+            Q_EMIT keyPressed(key->key());
+        break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-        // Input on a notice stays there (NoticeBar takes it), so it does not
-        // come on to the view either.
-        if (!onNoticeBar(watched))
-            Q_EMIT inputReceived();
+        if (!onNoticeBar(watched) && watched->isWidgetType()) {
+            const QPointF at = event->type() == QEvent::TouchBegin
+                                   ? static_cast<QTouchEvent *>(event)->points().value(0).position()
+                                   : static_cast<QMouseEvent *>(event)->position();
+            Q_EMIT pressed(static_cast<QWidget *>(watched)->mapTo(m_view, at.toPoint()));
+        }
         break;
     default:
         break;

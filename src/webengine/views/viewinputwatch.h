@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QPoint;
 class QWidget;
 
 // Tells of the user's clicks and key presses in one web view, in whichever
@@ -18,12 +19,17 @@ public:
     explicit ViewInputWatch(QWidget *view);
 
 Q_SIGNALS:
-    // The user clicked, touched or pressed a key (not a repeat) in the view.
-    void inputReceived();
+    // The user pressed a mouse button or touched the view at at, in the
+    // view's own coordinates.
+    void pressed(const QPoint &at);
+    // The user pressed key (not a repeat) in the view.
+    void keyPressed(int key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void watch(QObject *object);
+
+    QWidget *const m_view;
 };

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
-// Which view asked for a download, the approvals waiting for their
-// request, and the folders watched for downloads, on a clock of the test's
-// own: what the rules allow, that approvals expire, and that nothing they
-// hold grows over a long run.
+// The rules of downloads that need no engine, on a clock of the test's own:
+// which view asked for a download (DownloadOrigins), the approvals waiting
+// for their request (DownloadApprovals) and the folders watched for
+// downloads (DownloadFolders): what they allow, that askings and approvals
+// end, and that nothing of a long run's views and downloads stays.
 
 #include "downloadapprovals.h"
 #include "downloadfolders.h"
@@ -16,31 +17,33 @@
 #include <memory>
 #include <vector>
 
-class TestDownloadOrigins : public QObject
+class TestDownloadRules : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void shouldAllowOnlyWhatTheUserAskedFor_data();
     void shouldAllowOnlyWhatTheUserAskedFor();
-    void shouldMarkTheAddressTheViewWasSentTo();
+    void shouldServeEachSendingOnce();
     void shouldTakeEachApprovalOnce_data();
     void shouldTakeEachApprovalOnce();
     void shouldHoldNothingAfterManyDownloads();
 };
 
-void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
+void TestDownloadRules::shouldAllowOnlyWhatTheUserAskedFor_data()
 {
     // Steps on the view that asks for the download of "file", and then
     // whether it may have it. "send X": the program sends the view to X;
     // "redirect to X": the server's redirect leads the program's navigation
     // on to X; "shown": a page comes in in the view at "file"; "page shown":
-    // one at another address; "input": a click or key in the view; "other
-    // input": one in another view; "fetch": the view's page fetched "file" in
-    // its main frame; "resource fetch": it did so otherwise, as a frame does;
-    // "other fetch": another view's page did; "wait N": N ms pass; "use": an
-    // earlier download of "file" took the asking; "forget": the view went
-    // away.
+    // one at another address; "stopped": the engine stopped the view's
+    // navigation at "file" without a page (a download, or an answer with no
+    // content); "page stopped": at another address; "input": a click or key
+    // in the view; "other input": one in another view; "fetch": the view's
+    // page fetched "file" in its main frame; "resource fetch": it did so
+    // otherwise, as a frame does; "other fetch" and "other resource fetch":
+    // another view's page did; "wait N": N ms pass; "use": an earlier
+    // download of "file" took the asking; "forget": the view went away.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("allowed");
 
@@ -49,7 +52,21 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     };
     row("nothing", {}, false);
     row("sent to the file", {"send file"}, true);
-    row("sent to the file long ago", {"send file", "wait 600000"}, true);
+    // A server that holds its answer back has it refused in the end.
+    row("sent to the file, no answer yet", {"send file", "wait 29999"}, true);
+    row("sent to the file, no answer in time", {"send file", "wait 30000"}, false);
+    row("sent to the file long ago", {"send file", "wait 600000"}, false);
+    // The engine stops a navigation that turns into a download just before
+    // it tells of the download; one answered with no content stays stopped.
+    row("stopped at the file, just now", {"send file", "stopped"}, true);
+    row("stopped at the file a moment ago", {"send file", "stopped", "wait 2999"}, true);
+    row("stopped at the file, the moment gone", {"send file", "stopped", "wait 3000"}, false);
+    row("stopped, then waiting on", {"send file", "stopped", "wait 2000", "stopped", "wait 1000"},
+        false);
+    row("stopped at the file, sent there again", {"send file", "stopped", "wait 3000", "send file"},
+        true);
+    row("a stop elsewhere is another navigation's", {"send file", "page stopped", "wait 3000"},
+        true);
     row("sent elsewhere, as a redirect's target", {"send page"}, false);
     row("sent to the file, which came in as a page", {"send file", "shown"}, false);
     row("sent to the file, another page finished", {"send file", "page shown"}, true);
@@ -58,7 +75,10 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent to the file, then elsewhere", {"send file", "send page"}, false);
     // The server hands the file out from elsewhere, as a mirror does.
     row("sent elsewhere, redirected to the file", {"send page", "redirect to file"}, true);
-    row("redirected to the file long ago", {"send page", "redirect to file", "wait 600000"}, true);
+    row("redirected to the file, no answer in time",
+        {"send page", "redirect to file", "wait 30000"}, false);
+    row("redirected to the file, stopped there",
+        {"send page", "redirect to file", "stopped", "wait 3000"}, false);
     row("redirected to the file, used by its download", {"send page", "redirect to file", "use"},
         false);
     row("redirected to the file, which came in as a page",
@@ -75,7 +95,12 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     // What the page asks for itself is not what the view was sent to.
     row("sent to the file, the page fetched it itself", {"send file", "fetch"}, false);
     row("sent to the file, a frame fetched it", {"send file", "resource fetch"}, false);
-    row("sent to the file, another view's page fetched it", {"send file", "other fetch"}, true);
+    // Only the view's own navigation takes what it was sent to.
+    row("sent to the file, another view's page fetched it", {"send file", "other fetch"}, false);
+    row("sent to the file, another view's frame fetched it", {"send file", "other resource fetch"},
+        false);
+    row("sent to the file, another view's page fetched it before", {"other fetch", "send file"},
+        true);
     row("a click, then the program's navigation to the file",
         {"input", "send page", "redirect to file", "shown"}, false);
     row("a click, then a frame's fetch", {"input", "resource fetch"}, false);
@@ -97,7 +122,7 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor_data()
     row("sent and clicked: not three", {"send file", "input", "fetch", "use", "use"}, false);
 }
 
-void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
+void TestDownloadRules::shouldAllowOnlyWhatTheUserAskedFor()
 {
     QFETCH(QStringList, steps);
     QFETCH(bool, allowed);
@@ -117,6 +142,10 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
             origins.pageShown(&view, file);
         else if (step == QLatin1String("page shown"))
             origins.pageShown(&view, page);
+        else if (step == QLatin1String("stopped"))
+            origins.navigationStopped(&view, file);
+        else if (step == QLatin1String("page stopped"))
+            origins.navigationStopped(&view, page);
         else if (step == QLatin1String("input"))
             origins.userInput(&view);
         else if (step == QLatin1String("other input"))
@@ -131,6 +160,8 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
             origins.fetched(&view, file, DownloadOrigins::Fetcher::Resource);
         else if (step == QLatin1String("other fetch"))
             origins.fetched(&other, file, DownloadOrigins::Fetcher::Page);
+        else if (step == QLatin1String("other resource fetch"))
+            origins.fetched(&other, file, DownloadOrigins::Fetcher::Resource);
         else if (step.startsWith(QLatin1String("wait ")))
             clock.advance(step.mid(5).toLongLong());
         else if (step == QLatin1String("use"))
@@ -144,11 +175,11 @@ void TestDownloadOrigins::shouldAllowOnlyWhatTheUserAskedFor()
     QCOMPARE(origins.askingView(file) == &view, allowed);
 }
 
-void TestDownloadOrigins::shouldMarkTheAddressTheViewWasSentTo()
+void TestDownloadRules::shouldServeEachSendingOnce()
 {
-    // A view that a renderer crash makes load its address again does not
-    // ask again for one that turned out to be a download, wherever its
-    // redirects led.
+    // The download that a sending led to, wherever its redirects went, takes
+    // the whole sending: neither the address nor its mirror is asked for
+    // again.
     FakeClock clock;
     DownloadOrigins origins(clock);
     QObject view;
@@ -159,18 +190,23 @@ void TestDownloadOrigins::shouldMarkTheAddressTheViewWasSentTo()
     origins.sentTo(&view, update);
     origins.fetched(&view, update, DownloadOrigins::Fetcher::Program);
     origins.fetched(&view, mirror, DownloadOrigins::Fetcher::Program);
+    QCOMPARE(origins.askingView(update), &view);
     QCOMPARE(origins.askingView(mirror), &view);
-    QCOMPARE(origins.useAsking(&view, mirror), update);
+    origins.useAsking(&view, mirror);
+    QCOMPARE(origins.askingView(mirror), nullptr);
     QCOMPARE(origins.askingView(update), nullptr);
 
-    // A click sends the view nowhere.
+    // A click sends the view nowhere, and takes nothing of a sending.
+    origins.sentTo(&view, update);
     origins.userInput(&view);
     origins.fetched(&view, clicked, DownloadOrigins::Fetcher::Page);
     QCOMPARE(origins.askingView(clicked), &view);
-    QCOMPARE(origins.useAsking(&view, clicked), QUrl());
+    origins.useAsking(&view, clicked);
+    QCOMPARE(origins.askingView(clicked), nullptr);
+    QCOMPARE(origins.askingView(update), &view);
 }
 
-void TestDownloadOrigins::shouldTakeEachApprovalOnce_data()
+void TestDownloadRules::shouldTakeEachApprovalOnce_data()
 {
     // Approvals added 0 ms apart unless a wait is named, then requests.
     QTest::addColumn<qint64>("waitBeforeRequest");
@@ -184,7 +220,7 @@ void TestDownloadOrigins::shouldTakeEachApprovalOnce_data()
     QTest::newRow("saved page after a minute") << qint64(60000) << true << false;
 }
 
-void TestDownloadOrigins::shouldTakeEachApprovalOnce()
+void TestDownloadRules::shouldTakeEachApprovalOnce()
 {
     QFETCH(qint64, waitBeforeRequest);
     QFETCH(bool, savePage);
@@ -212,7 +248,7 @@ void TestDownloadOrigins::shouldTakeEachApprovalOnce()
     QCOMPARE(approvals.size(), std::size_t(0));
 }
 
-void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
+void TestDownloadRules::shouldHoldNothingAfterManyDownloads()
 {
     FakeClock clock;
     DownloadOrigins origins(clock);
@@ -271,12 +307,21 @@ void TestDownloadOrigins::shouldHoldNothingAfterManyDownloads()
 
     QCOMPARE(approvals.size(), std::size_t(0));
     QCOMPARE(folders.held(), 0);
-    QCOMPARE(origins.viewsHeld(), std::size_t(0));
+    // No view, gone or lasting, nor one made where a gone one was, has any
+    // download left to ask for.
+    QObject fresh;
+    for (int i = 0; i < 100; ++i) {
+        const QUrl file(QStringLiteral("http://games.valtrio.example/file%1.exe").arg(i));
+        QCOMPARE(origins.askingView(file), nullptr);
+        QCOMPARE(origins.fetchedBy(file), nullptr);
+        origins.userInput(&fresh);
+        QCOMPARE(origins.askingView(file), nullptr);
+    }
     QCOMPARE(origins.lastLoading(), &lasting);
     origins.forget(&lasting);
     QCOMPARE(origins.lastLoading(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestDownloadOrigins)
+QTEST_GUILESS_MAIN(TestDownloadRules)
 
-#include "tst_downloadorigins.moc"
+#include "tst_downloadrules.moc"

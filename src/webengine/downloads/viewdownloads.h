@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+class DownloadOrigins;
+class EngineWebView;
+class PageRequests;
+class QWebEnginePage;
+
+// What the downloads need of one view, for as long as both live: it watches
+// the requests of each page the view makes (PageRequests) and the user's
+// input on its page's links and buttons, tells the download origins what
+// the view was sent to, showed and fetched, takes "Save page" from the
+// view's menu, and says in the view's notice bar that a download was
+// refused. The view knows none of it.
+class ViewDownloads : public QObject
+{
+    Q_OBJECT
+
+public:
+    ViewDownloads(EngineWebView *view, DownloadOrigins &origins);
+
+    EngineWebView *view() const { return m_view; }
+    // The address of the page that the view has shown last.
+    QUrl shownAddress() const;
+    // Says in the view's notice bar that a download the page started by
+    // itself was refused, until the view is sent elsewhere.
+    void showRefused();
+
+Q_SIGNALS:
+    // "Save page" was chosen in the view's menu. The engine's own way would
+    // make the user's download folder, whether anything is saved or not.
+    void savePageAsked();
+
+private:
+    void watchPage(QWebEnginePage *page);
+    // The user's input counts as asking only when it was on a link or a
+    // button of the page: element names, in script, where it went.
+    void askPage(const QString &element);
+
+    EngineWebView *const m_view;
+    DownloadOrigins &m_origins;
+    PageRequests *const m_requests;
+};
