@@ -93,7 +93,9 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
 #else
-    // A session of its own, as a detached process has: a Ctrl+C or a hang-up
+    // No file descriptor of the program's beyond those three (the web
+    // engine's sockets and shared memory are not close-on-exec), and a
+    // session of its own, as a detached process has: a Ctrl+C or a hang-up
     // meant for the program does not reach the browser it starts.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     process->setUnixProcessParameters(QProcess::UnixProcessFlag::CloseFileDescriptors);
