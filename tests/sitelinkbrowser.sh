@@ -44,12 +44,17 @@ PATH="$WORK/bin:$PATH" "$PROGRAM" >"$PROGRAM_LOG" 2>&1 &
 PROGRAM_PID=$!
 open_lookup_window "$PROGRAM_PID"
 
-choose_menu_item "$WINDOW" 2 1
-wait_for test -s "$WORK/browser.pid" || fail "Websites > the first item started no opener"
+# The second item, the author's site, is the server's own: its address is
+# the lookup address's scheme and host.
+[[ "$LOOKUP_ADDRESS" =~ ^[a-z]+://[^/]+ ]] || fail "no server in $LOOKUP_ADDRESS"
+site="${BASH_REMATCH[0]}"
+choose_menu_item "$WINDOW" 2 2
+wait_for test -s "$WORK/browser.pid" || fail "Websites > the second item started no opener"
 BROWSER_PID="$(cat "$WORK/browser.pid")"
 wait_for bash -c "[[ \"\$(readlink /proc/$BROWSER_PID/exe)\" == */sleep ]]" ||
     fail "the stand-in opener did not stay running"
-[[ "$(cat "$WORK/opened")" == http* ]] || fail "the opener was given $(cat "$WORK/opened")"
+[[ "$(cat "$WORK/opened")" == "$site" ]] ||
+    fail "the opener was given $(cat "$WORK/opened"), not $site"
 given="$(files_of "$BROWSER_PID")"
 [[ "$given" == $'0 /dev/null\n1 /dev/null\n2 /dev/null' ]] ||
     fail "the opener was handed files of the program's:"$'\n'"$given"

@@ -167,7 +167,9 @@ choose_file_menu_item() {
 # Chooses the item at POSITION (1 for the first) of the menu at MENU (1 for
 # File, 2 for Websites) of the lookup window WINDOW. No caption has an access
 # key, so the File menu is clicked open at the menu bar's left and, once it
-# shows, the menu and the item are reached with the arrow keys.
+# shows, the menu and the item are reached with the arrow keys. A menu
+# reached with Right opens with its first item chosen, the clicked one with
+# none.
 choose_menu_item() {
     local pid
     pid="$(xdotool getwindowpid "$1")" || fail "the window $1 names no process"
@@ -178,6 +180,6 @@ choose_menu_item() {
     wait_for program_menu "$pid" || fail "the File menu did not open"
     local keys=() i
     for ((i = 1; i < $2; ++i)); do keys+=(Right); done
-    for ((i = 1; i <= $3; ++i)); do keys+=(Down); done
+    for ((i = $2 > 1 ? 2 : 1; i <= $3; ++i)); do keys+=(Down); done
     xdotool key "${keys[@]}" Return
 }
