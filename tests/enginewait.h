@@ -65,3 +65,15 @@ constexpr int waitMs = 15000;
             QTest::qWait(50);                                                                      \
         QCOMPARE(actual, expected);                                                                \
     } while (false)
+
+// The same, waiting at most ms milliseconds: by the clock, however long each
+// look at actual takes (a script on a stuck page waits seconds for its
+// answer).
+#define ENGINE_WAIT_COMPARE_MS(actual, expected, ms)                                               \
+    do {                                                                                           \
+        QElapsedTimer qelhs_waited;                                                                \
+        qelhs_waited.start();                                                                      \
+        while (!((actual) == (expected)) && !qelhs_waited.hasExpired(ms))                          \
+            QTest::qWait(50);                                                                      \
+        QCOMPARE(actual, expected);                                                                \
+    } while (false)

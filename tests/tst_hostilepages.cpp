@@ -99,13 +99,13 @@ private Q_SLOTS:
     void shouldOpenOnlyWebAddressesFromLinks_data();
     void shouldOpenOnlyWebAddressesFromLinks();
 
+    void shouldSayInTheViewThatItsPageStoppedWhileLeftAlone();
     void shouldKeepTheOtherViewsWorkingWhileAPageSpins();
     void shouldRecoverACrashedRendererInItsOwnViewOnly();
     void shouldTellInTheViewThatThePageKeptStopping_data();
     void shouldTellInTheViewThatThePageKeptStopping();
     void shouldShowTheNextPageInAViewWhoseRendererStopped_data();
     void shouldShowTheNextPageInAViewWhoseRendererStopped();
-    void shouldSayInTheViewThatItsPageStoppedWhileLeftAlone();
     void shouldDownloadOnceFromAStuckUpdateWindow();
     void shouldLetASlowPageLoadInItsOwnRenderer();
     void shouldShowBothNoticesWholeOneUnderTheOther();
@@ -186,7 +186,7 @@ void TestHostilePages::show(const char *hostName, const QString &pathAndQuery, c
     QVERIFY(place);
     auto *view = place->findChild<QWebEngineView *>();
     place->navigate(siteAddress(pathAndQuery));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), title, 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), title, 30000);
 }
 
 void TestHostilePages::countHandledDownloads()
@@ -235,19 +235,19 @@ void TestHostilePages::pressEnterToLookUp(NameBox *box, const QString &name, QWe
     QTest::keyClick(box, Qt::Key_Return);
     // The view may be given a page of its own for the lookup, so each look
     // goes through view->page().
-    QTRY_VERIFY2_WITH_TIMEOUT(panel->page()->requestedUrl() == address ||
-                                  other->page()->requestedUrl() == address,
-                              "neither panel was sent to the lookup", 10000);
+    ENGINE_WAIT_MS(panel->page()->requestedUrl() == address ||
+                       other->page()->requestedUrl() == address,
+                   "neither panel was sent to the lookup", 10000);
     QVERIFY2(panel->page()->requestedUrl() == address, "the lookup went to the other panel");
 }
 
 void TestHostilePages::shouldOpenNoWindowThatWasNotAskedFor()
 {
     host("wbHS")->navigate(siteAddress(HostilePages::popupFloodPath()));
-    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= 200, 30000);
+    ENGINE_WAIT_MS(triesIn(m_left->title()) >= 200, "the page's 200th try at a window", 30000);
     // The page goes on trying, every few milliseconds.
     const int flood = triesIn(m_left->title());
-    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= flood + 40, 30000);
+    ENGINE_WAIT_MS(triesIn(m_left->title()) >= flood + 40, "the page to go on trying", 30000);
     QVERIFY(m_browser.started.isEmpty());
     QVERIFY(m_desktop.opened.isEmpty());
 
@@ -255,9 +255,10 @@ void TestHostilePages::shouldOpenNoWindowThatWasNotAskedFor()
     // the user name and password in it.
     clickTarget(m_left);
     const QStringList asked = {QStringLiteral("https://elsewhere.example/asked?from=flood")};
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, asked, 30000);
+    ENGINE_WAIT_COMPARE_MS(m_browser.started, asked, 30000);
     const int tries = triesIn(m_left->title());
-    QTRY_VERIFY_WITH_TIMEOUT(triesIn(m_left->title()) >= tries + 40, 30000);
+    ENGINE_WAIT_MS(triesIn(m_left->title()) >= tries + 40,
+                   "the page to go on trying after the click", 30000);
     QCOMPARE(m_browser.started, asked);
     QVERIFY(m_desktop.opened.isEmpty());
     QCOMPARE(m_left->url(), QUrl(siteAddress(HostilePages::popupFloodPath())));
@@ -273,9 +274,9 @@ void TestHostilePages::shouldOpenOneWindowPerClick()
     const QString opened = HostilePages::openOnClickAddress();
 
     clickTarget(m_left);
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QStringList({opened}), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_browser.started, QStringList({opened}), 30000);
     clickTarget(m_left);
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.started, QStringList({opened, opened}), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_browser.started, QStringList({opened, opened}), 30000);
     // A round trip through the page, so that anything else the clicks set
     // off has happened.
     QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.title")).toString(),
@@ -317,7 +318,7 @@ void TestHostilePages::shouldOpenOnlyWebAddressesFromLinks()
     show("wbHS", page, QStringLiteral("Link"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    ENGINE_WAIT_COMPARE_MS(loaded.size(), 1, 30000);
     // What the engine makes of the click: a new window asked for, or a
     // navigation of the page that fails.
     QObject probe;
@@ -329,9 +330,9 @@ void TestHostilePages::shouldOpenOnlyWebAddressesFromLinks()
     clickTarget(m_left);
 
     if (newWindow) {
-        QTRY_COMPARE_WITH_TIMEOUT(newWindows, 1, 30000);
+        ENGINE_WAIT_COMPARE_MS(newWindows, 1, 30000);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        ENGINE_WAIT_COMPARE_MS(loaded.size(), 1, 30000);
         QCOMPARE(loaded.first().first().toBool(), false);
     }
     // A round trip through the page, so that anything else the click set
@@ -351,13 +352,13 @@ void TestHostilePages::shouldKeepTheOtherViewsWorkingWhileAPageSpins()
     show("wbHS", HostilePages::busyLoopPath(), QStringLiteral("spinning"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!answers(m_left->page(), 500), 30000);
+    ENGINE_WAIT_MS(!answers(m_left->page(), 500), "the page to stop answering", 30000);
 
     QSignalSpy rightLoaded(m_right.data(), &QWebEngineView::loadFinished);
     lookUpInRightPanel(QStringLiteral("Grimbold"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(rightLoaded.size(), 1, 30000);
+    ENGINE_WAIT_COMPARE_MS(rightLoaded.size(), 1, 30000);
     QCOMPARE(rightLoaded.first().first().toBool(), true);
     QCOMPARE(textOf(m_right->page(), QStringLiteral("player")), QStringLiteral("Grimbold"));
 
@@ -365,7 +366,7 @@ void TestHostilePages::shouldKeepTheOtherViewsWorkingWhileAPageSpins()
     QWebEngineView *notes = engineViewIn(m_updateWindow->window(), "wb");
     QVERIFY(notes);
     QSignalSpy notesLoaded(notes, &QWebEngineView::loadFinished);
-    QTRY_COMPARE_WITH_TIMEOUT(notesLoaded.size(), 1, 30000);
+    ENGINE_WAIT_COMPARE_MS(notesLoaded.size(), 1, 30000);
     QCOMPARE(notesLoaded.first().first().toBool(), true);
     QCOMPARE(notes->title(), QStringLiteral("Update notes"));
     // All the while the left page spins.
@@ -384,10 +385,10 @@ void TestHostilePages::shouldRecoverACrashedRendererInItsOwnViewOnly()
     lookUpInRightPanel(QStringLiteral("Grimbold"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Ann Lee"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_right->page(), QStringLiteral("player")),
-                              QStringLiteral("Grimbold"), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("player")),
+                           QStringLiteral("Ann Lee"), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_right->page(), QStringLiteral("player")),
+                           QStringLiteral("Grimbold"), 30000);
     const qint64 rightRenderer = m_right->page()->renderProcessPid();
     QVERIFY(rightRenderer > 0);
     QVERIFY(m_left->page()->renderProcessPid() != rightRenderer);
@@ -398,10 +399,10 @@ void TestHostilePages::shouldRecoverACrashedRendererInItsOwnViewOnly()
 
     QVERIFY(killRenderer(m_left->page()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(leftEnded.size(), 1, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), requestsBefore + 1, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Ann Lee"), 30000);
+    ENGINE_WAIT_COMPARE_MS(leftEnded.size(), 1, 30000);
+    ENGINE_WAIT_COMPARE_MS(pageRequests().size(), requestsBefore + 1, 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("player")),
+                           QStringLiteral("Ann Lee"), 30000);
     QCOMPARE(pageRequests().constLast(),
              ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Ann Lee")));
     QVERIFY(rightEnded.isEmpty());
@@ -434,18 +435,18 @@ void TestHostilePages::shouldTellInTheViewThatThePageKeptStopping()
         host("wbHS")->navigate(address);
     }
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(address), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->url(), QUrl(address), 30000);
     QSignalSpy ended(view->page(), &QWebEnginePage::renderProcessTerminated);
 
     for (int crash = 1; crash <= 4; ++crash) {
-        QTRY_COMPARE_WITH_TIMEOUT(pageRequests().size(), crash, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(answers(view->page(), 1000), 30000);
+        ENGINE_WAIT_COMPARE_MS(pageRequests().size(), crash, 30000);
+        ENGINE_WAIT_MS(answers(view->page(), 1000), "the page to answer", 30000);
         QVERIFY(killRenderer(view->page()));
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), crash, 30000);
+        ENGINE_WAIT_COMPARE_MS(ended.size(), crash, 30000);
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Page stopped"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("Page stopped"), 30000);
+    ENGINE_WAIT_COMPARE_MS(
         evaluate(view->page(), QStringLiteral("document.body.innerText")).toString(),
         QStringLiteral("This page could not be shown\n\n"
                        "The page at %1 stopped working 4 times, and is not loaded again by "
@@ -477,7 +478,7 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
         lookUpInLeftPanel(otherName);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(other->page(), QStringLiteral("player")), otherName, 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(other->page(), QStringLiteral("player")), otherName, 30000);
     QWebEnginePage *const otherPage = other->page();
     const qint64 otherRenderer = otherPage->renderProcessPid();
 
@@ -493,8 +494,8 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
     auto *view = place->findChild<QWebEngineView *>();
     QVERIFY(view);
     place->navigate(siteAddress(HostilePages::busyLoopPath()));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("spinning"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!answers(view->page(), 500), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("spinning"), 30000);
+    ENGINE_WAIT_MS(!answers(view->page(), 500), "the page to stop answering", 30000);
     const QPointer<QWebEnginePage> stuck = view->page();
     const qint64 stuckRenderer = stuck->renderProcessPid();
     QVERIFY(stuckRenderer > 0);
@@ -506,7 +507,7 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
     if (stuckHost == QLatin1String("wb")) {
         address = ServerAddress::updateNotes(BuildConfig::serverHost());
         place->navigate(address);
-        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+        ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("Update notes"), 30000);
     } else {
         const QString name = QStringLiteral("Zo\u00EB");
         address = ServerAddress::lookup(BuildConfig::serverHost(), name);
@@ -516,15 +517,15 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
             lookUpInRightPanel(name);
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(view->page(), QStringLiteral("player")), name, 30000);
+        ENGINE_WAIT_COMPARE_MS(textOf(view->page(), QStringLiteral("player")), name, 30000);
     }
 
     // In a page of its own, with a renderer of its own; the stuck one is
     // ended. A fresh page may tell its title before its address (Qt 6.8).
-    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(address), 5000);
+    ENGINE_WAIT_COMPARE_MS(view->url(), QUrl(address), 5000);
     QVERIFY(view->page() != stuck);
-    QTRY_VERIFY_WITH_TIMEOUT(!stuck, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(stuckRenderer), 30000);
+    ENGINE_WAIT_MS(!stuck, "the stuck page to go", 30000);
+    ENGINE_WAIT_MS(!processRuns(stuckRenderer), "the stuck page's renderer to end", 30000);
     QVERIFY(answers(view->page(), 5000));
     QVERIFY(view->page()->renderProcessPid() != stuckRenderer);
     QCOMPARE(stuckNoticeIn(view), QString());
@@ -539,16 +540,29 @@ void TestHostilePages::shouldShowTheNextPageInAViewWhoseRendererStopped()
 
 void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
 {
+    // The program's own watchdog, not one with short times of the test's:
+    // a page left alone is asked every 10 s and has 3 s to answer, so its
+    // view says that it stopped within 13 s of the page's coming (a second
+    // more where the question waits for the program's other wake-ups), and
+    // a busy machine may take some seconds longer.
+    constexpr int watchdogMs = 10000 + 1000 + 3000;
+    constexpr int marginMs = 10000;
+    QElapsedTimer sinceCome;
     show("wbHS", HostilePages::busyLoopPath(), QStringLiteral("spinning"));
+    sinceCome.start();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!answers(m_left->page(), 500), 30000);
+    ENGINE_WAIT_MS(!answers(m_left->page(), 500), "the page to stop answering", 30000);
 
-    QTRY_COMPARE_WITH_TIMEOUT(
-        stuckNoticeIn(m_left),
-        QStringLiteral(
-            "This page has stopped responding. The next page asked for here opens afresh."),
-        30000);
+    const qint64 leftMs = watchdogMs + marginMs - sinceCome.elapsed();
+    QELHS_WAIT(!stuckNoticeIn(m_left).isEmpty(), leftMs,
+               QStringLiteral("the line that the page stopped, which the watchdog shows within "
+                              "%1 ms of the page's coming; waited %2 ms since then")
+                   .arg(watchdogMs)
+                   .arg(sinceCome.elapsed()));
+    QCOMPARE(stuckNoticeIn(m_left),
+             QStringLiteral(
+                 "This page has stopped responding. The next page asked for here opens afresh."));
     QCOMPARE(stuckNoticeIn(m_right), QString());
 
     // The next lookup goes to a fresh page at once.
@@ -556,8 +570,8 @@ void TestHostilePages::shouldSayInTheViewThatItsPageStoppedWhileLeftAlone()
     lookUpInLeftPanel(QStringLiteral("Ann Lee"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Ann Lee"), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("player")),
+                           QStringLiteral("Ann Lee"), 30000);
     QCOMPARE(stuckNoticeIn(m_left), QString());
     QCOMPARE(pageRequests(), QStringList{ServerAddress::lookup(BuildConfig::serverHost(),
                                                                QStringLiteral("Ann Lee"))});
@@ -570,11 +584,11 @@ void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
     QVERIFY(window);
     QWebEngineView *view = engineViewIn(window, "wb");
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("Update notes"), 30000);
     window->findChild<WebViewHost *>(QStringLiteral("wb"))
         ->navigate(siteAddress(HostilePages::busyLoopPath()));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("spinning"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!answers(view->page(), 500), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("spinning"), 30000);
+    ENGINE_WAIT_MS(!answers(view->page(), 500), "the page to stop answering", 30000);
     m_site.clearRequests();
 
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdUpdate")),
@@ -582,8 +596,8 @@ void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
 
     // The download needs no renderer; it is offered once, and the view, not
     // sent to a page, says that its page stopped.
-    QTRY_COMPARE_WITH_TIMEOUT(m_saveDialog.suggested.size(), 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!stuckNoticeIn(view).isEmpty(), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_saveDialog.suggested.size(), 1, 30000);
+    ENGINE_WAIT_MS(!stuckNoticeIn(view).isEmpty(), "the line that the page stopped", 30000);
     QCOMPARE(m_saveDialog.suggested.size(), 1);
     QCOMPARE(pageRequests(), QStringList{ServerAddress::download(BuildConfig::serverHost())});
     auto *refused = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
@@ -601,7 +615,7 @@ void TestHostilePages::shouldLetASlowPageLoadInItsOwnRenderer()
 
     host("wbHS")->navigate(siteAddress(HostilePages::longTablePath()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("table loaded"), 90000);
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("table loaded"), 90000);
     QVERIFY2(loading.elapsed() > 6000, "the table came too quickly to tell");
     QCOMPARE(m_left->page(), page.data());
     QVERIFY(renderers.size() <= 1);
@@ -802,23 +816,22 @@ void TestHostilePages::shouldCopyWhatTheUserSelectedAndCopied()
     lookUpInLeftPanel(QStringLiteral("Ann Lee"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Ann Lee"), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("player")),
+                           QStringLiteral("Ann Lee"), 30000);
     // The player's name selected, as a drag over it would.
     evaluate(m_left->page(), QStringLiteral("var range = document.createRange();"
                                             "range.selectNodeContents("
                                             "document.getElementById('player'));"
                                             "getSelection().removeAllRanges();"
                                             "getSelection().addRange(range); 1"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+    ENGINE_WAIT_MS(m_left->focusProxy(), "the view's page to take input", 30000);
     QWidget *input = m_left->focusProxy();
     input->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(input->hasFocus(), 10000);
+    ENGINE_WAIT_MS(input->hasFocus(), "the page to have the focus", 10000);
 
     QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
 
-    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("Ann Lee"),
-                              30000);
+    ENGINE_WAIT_COMPARE_MS(QGuiApplication::clipboard()->text(), QStringLiteral("Ann Lee"), 30000);
 }
 
 void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
@@ -834,9 +847,9 @@ void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
                             "cancelable: true})); 1"));
     const QString probe =
         siteAddress(HostilePages::uploadPath() + QStringLiteral("?name=probe.txt&text=probe"));
-    QTRY_VERIFY_WITH_TIMEOUT(pageRequests().contains(probe), 30000);
+    ENGINE_WAIT_MS(pageRequests().contains(probe), "the page's probe request", 30000);
     evaluate(m_left->page(), QStringLiteral("document.title = 'drop here'"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("drop here"), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("drop here"), 30000);
     m_site.clearRequests();
 
     QTemporaryDir folder;
@@ -848,7 +861,7 @@ void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
     file.close();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
-    QTRY_VERIFY_WITH_TIMEOUT(m_left->focusProxy(), 30000);
+    ENGINE_WAIT_MS(m_left->focusProxy(), "the view's page to take input", 30000);
 
     // Where the window system's drop goes: the widget under the pointer, or
     // the first of its parents that takes drops.
@@ -883,10 +896,9 @@ void TestHostilePages::shouldKeepFilesDroppedOnAViewFromThePage()
                             "data.items.add(new File(['after'], 'after.txt'));"
                             "dispatchEvent(new DragEvent('drop', {dataTransfer: data, "
                             "cancelable: true})); 1"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        pageRequests().contains(
-            siteAddress(HostilePages::uploadPath() + QStringLiteral("?name=after.txt&text=after"))),
-        30000);
+    ENGINE_WAIT_MS(pageRequests().contains(siteAddress(
+                       HostilePages::uploadPath() + QStringLiteral("?name=after.txt&text=after"))),
+                   "the upload of the drop that the page made itself", 30000);
     QCOMPARE(pageRequests().size(), 1);
     // Nothing in the view takes a drop there.
     QVERIFY2(!target || (target != m_left && !m_left->isAncestorOf(target)),
@@ -900,7 +912,7 @@ void TestHostilePages::shouldLeaveAPageThatAsksToStay()
         return;
     // The engine asks the user only about a page the user has used.
     clickTarget(m_left);
-    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("clicked"), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("clicked"), 30000);
     m_site.clearRequests();
 
     auto *box = m_lookupWindow->findChild<NameBox *>(QStringLiteral("txtUsername"));
@@ -912,8 +924,8 @@ void TestHostilePages::shouldLeaveAPageThatAsksToStay()
     const QString address =
         ServerAddress::lookup(BuildConfig::serverHost(), QStringLiteral("Grimbold"));
     QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("player")),
-                              QStringLiteral("Grimbold"), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("player")),
+                           QStringLiteral("Grimbold"), 30000);
     QCOMPARE(m_left->url(), QUrl(address));
 }
 
@@ -923,16 +935,16 @@ void TestHostilePages::shouldCloseTheUpdateWindowOverAPageThatAsksToStay()
     QPointer<frmUpdate> window = m_updateWindow->window();
     QVERIFY(window);
     QWebEngineView *view = engineViewIn(window, "wb");
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Update notes"), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("Update notes"), 30000);
     window->findChild<WebViewHost *>(QStringLiteral("wb"))
         ->navigate(siteAddress(HostilePages::beforeUnloadPath()));
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("stay"), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("stay"), 30000);
     clickTarget(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("clicked"), 30000);
+    ENGINE_WAIT_COMPARE_MS(view->title(), QStringLiteral("clicked"), 30000);
 
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+    ENGINE_WAIT_MS(!window, "the update window to close", 30000);
 }
 
 void TestHostilePages::shouldShowTheAnswerToALoginAtOnce_data()
@@ -995,8 +1007,8 @@ void TestHostilePages::shouldLookUpAPastedNameWhole()
 
     const QString address = ServerAddress::lookup(BuildConfig::serverHost(), name);
     QELHS_COMPARE_WHEN_COMPLETE(pageRequests(), QStringList{address});
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_left->page(), QStringLiteral("message")),
-                              QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
+    ENGINE_WAIT_COMPARE_MS(textOf(m_left->page(), QStringLiteral("message")),
+                           QStringLiteral("No player named \"%1\" was found.").arg(name), 30000);
 }
 
 void TestHostilePages::shouldSaySoWhenANameMakesTheAddressTooLong()
@@ -1014,7 +1026,7 @@ void TestHostilePages::shouldSaySoWhenANameMakesTheAddressTooLong()
     QCOMPARE(box->text(), name);
     QTest::keyClick(box, Qt::Key_Return);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_left->title(), QStringLiteral("Address too long"), 30000);
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("Address too long"), 30000);
     const QLocale locale;
     QCOMPARE(evaluate(m_left->page(), QStringLiteral("document.body.innerText")).toString(),
              QStringLiteral("This page could not be shown\n\n"

@@ -2,23 +2,28 @@
 // SPDX-License-Identifier: MIT
 // The desktop's opener as the site links start it: a stand-in opener, found
 // first on PATH, ends as a real one can, and the program says so; one that
-// still runs when the program ends runs on.
+// still runs when the program ends runs on. It is handed standard input,
+// output and error only, none of them the program's, and what it prints
+// does not reach the program's terminal.
 
 #include "config/buildconfig.h"
-#include "testmain.h"
 #include "desktop/shellbrowserlauncher.h"
+#include "testmain.h"
 #include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -44,6 +49,33 @@ int runChild(const QString &address, const QString &log)
                                                                                                : 2;
 }
 
+#if defined(Q_OS_UNIX)
+// What the stand-in opener of shouldHandTheOpenerNoFileOfTheProgram() runs:
+// writes each file descriptor it was given to log, one a line, with what it
+// is where the system tells ("0 /dev/null", "5 socket:[1234]").
+int listFiles(const char *log)
+{
+    QByteArray listing;
+    const long limit = ::sysconf(_SC_OPEN_MAX);
+    for (long fd = 0; fd < (limit > 0 ? limit : 1024); ++fd) {
+        if (::fcntl(int(fd), F_GETFD) == -1)
+            continue;
+        listing += QByteArray::number(qlonglong(fd)) + ' ';
+#if defined(Q_OS_LINUX)
+        char target[1024];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(qlonglong(fd));
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+        listing += length > 0 ? QByteArray(target, int(length)) : QByteArray("?");
+#else
+        listing += '?';
+#endif
+        listing += '\n';
+    }
+    QFile file(QFile::decodeName(log));
+    return file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size() ? 0 : 2;
+}
+#endif
+
 } // namespace
 
 class TestOpener : public WindowTest
@@ -59,6 +91,8 @@ private Q_SLOTS:
     void shouldNameTheSiteWhenTheOpenerEndsWithAFailure();
     void shouldLeaveARunningOpenerRunningWhenTheProgramEnds();
     void shouldStartTheOpenerWithTheUsersEnvironment();
+    void shouldHandTheOpenerNoFileOfTheProgram();
+    void shouldKeepWhatTheOpenerPrintsOffTheProgramsTerminal();
 
 private:
     // Puts a stand-in opener running body (a shell script) on PATH; with
@@ -129,7 +163,8 @@ void TestOpener::shouldSayWhyTheOpenerFailed()
 
     ShellBrowserLauncher launcher;
     QStringList failures;
-    launcher.open(BuildConfig::homePageAddress(), this, [&](const QString &why) { failures << why; });
+    launcher.open(BuildConfig::homePageAddress(), this,
+                  [&](const QString &why) { failures << why; });
     // It is never waited for: open() returns before the opener ends.
     QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
 
@@ -219,9 +254,9 @@ void TestOpener::shouldStartTheOpenerWithTheUsersEnvironment()
     QVERIFY2(has("QT_XCB_GL_INTEGRATION"), qPrintable(given));
     // What the program set for itself (main() below left these unset) does
     // not reach the browser.
-    for (const char *own : {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS",
-                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
-                            "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"}) {
+    for (const char *own :
+         {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+          "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"}) {
         QVERIFY2(qEnvironmentVariableIsSet(own), own);
         QVERIFY2(!has(own), qPrintable(QLatin1String(own) + QLatin1Char('\n') + given));
     }
@@ -230,17 +265,82 @@ void TestOpener::shouldStartTheOpenerWithTheUsersEnvironment()
 #endif
 }
 
+void TestOpener::shouldHandTheOpenerNoFileOfTheProgram()
+{
+#if defined(Q_OS_UNIX)
+    // Files the program holds open without close-on-exec, as the web
+    // engine holds its sockets and shared memory.
+    int sockets[2] = {-1, -1};
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    const int file = ::open(QFile::encodeName(m_dir->path()).constData(), O_RDONLY);
+    QVERIFY(file >= 0);
+    const auto closeAll = qScopeGuard([&] {
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+        ::close(file);
+    });
+
+    const QString log = m_dir->filePath(QStringLiteral("files"));
+    installOpener(QStringLiteral("exec '%1' --list-files '%2'")
+                      .arg(QCoreApplication::applicationFilePath(), log));
+    ShellBrowserLauncher launcher;
+    QStringList failures;
+    launcher.open(BuildConfig::homePageAddress(), this,
+                  [&](const QString &why) { failures << why; });
+    QTRY_VERIFY(launcher.findChildren<QProcess *>().isEmpty());
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+
+    QMap<int, QString> given;
+    for (const QString &line : contentsOf(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        given.insert(line.section(QLatin1Char(' '), 0, 0).toInt(),
+                     line.section(QLatin1Char(' '), 1));
+    const QString listing = contentsOf(log);
+    QVERIFY2(given.keys() == (QList<int>{0, 1, 2}),
+             qPrintable(QStringLiteral("The opener was given:\n") + listing));
+#if defined(Q_OS_LINUX)
+    // None of the three is the program's own, nor its terminal.
+    for (int fd : {0, 1, 2})
+        QVERIFY2(given.value(fd) == QLatin1String("/dev/null"), qPrintable(listing));
+#endif
+#endif
+}
+
+void TestOpener::shouldKeepWhatTheOpenerPrintsOffTheProgramsTerminal()
+{
+#if defined(Q_OS_UNIX)
+    // As a browser started without a session bus says so, on both.
+    const QString log = m_dir->filePath(QStringLiteral("log"));
+    installOpener(QStringLiteral("echo 'Failed to connect to the bus'\n"
+                                 "echo 'Failed to connect to the bus' >&2\n"
+                                 "echo started >> '%1'")
+                      .arg(log));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), BuildConfig::fanSiteAddress(), log});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), QString());
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardError()), QString());
+#endif
+}
+
 int main(int argc, char *argv[])
 {
+#if defined(Q_OS_UNIX)
+    // Before anything opens a file of its own.
+    if (argc == 3 && qstrcmp(argv[1], "--list-files") == 0)
+        return listFiles(argv[2]);
+#endif
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
         QCoreApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     // A known start: what the program sets for itself is unset, and one of
     // its defaults is set as a user would set it.
-    for (const char *own : {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS",
-                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
-                            "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"})
+    for (const char *own :
+         {"QT_QUICK_BACKEND", "QTWEBENGINE_CHROMIUM_FLAGS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+          "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"})
         qunsetenv(own);
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     prepareTestProcess();

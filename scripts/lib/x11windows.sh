@@ -160,10 +160,18 @@ program_menu() {
 }
 
 # Chooses the item at POSITION (1 for the first: Compare, Update, Exit) of the
-# File menu of the lookup window WINDOW. No caption has an access key, so the
-# menu is clicked open at the menu bar's left and, once it shows, the item is
-# reached with the arrow keys.
+# File menu of the lookup window WINDOW.
 choose_file_menu_item() {
+    choose_menu_item "$1" 1 "$2"
+}
+
+# Chooses the item at POSITION (1 for the first) of the menu at MENU (1 for
+# File, 2 for Websites) of the lookup window WINDOW. No caption has an access
+# key, so the File menu is clicked open at the menu bar's left and, once it
+# shows, the menu and the item are reached with the arrow keys. A menu
+# reached with Right opens with its first item chosen, the clicked one with
+# none.
+choose_menu_item() {
     local pid
     pid="$(xdotool getwindowpid "$1")" || fail "the window $1 names no process"
     xdotool windowactivate --sync "$1"
@@ -172,6 +180,7 @@ choose_file_menu_item() {
     xdotool mousemove $((WINDOW_X + 15)) $((WINDOW_Y + MENU_BAR_HEIGHT / 2)) click 1
     wait_for program_menu "$pid" || fail "the File menu did not open"
     local keys=() i
-    for ((i = 1; i <= $2; ++i)); do keys+=(Down); done
+    for ((i = 1; i < $2; ++i)); do keys+=(Right); done
+    for ((i = $2 > 1 ? 2 : 1; i <= $3; ++i)); do keys+=(Down); done
     xdotool key "${keys[@]}" Return
 }

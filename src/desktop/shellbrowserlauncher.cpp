@@ -10,6 +10,7 @@
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +29,23 @@ QString endedWith(const QString &opener, int status)
 #endif
     return reason;
 }
+
+#if !defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+// Marks every file descriptor above standard error close-on-exec; it runs in
+// the child between fork and exec, so it makes only async-signal-safe calls.
+// They close at the exec rather than here: Qt's own pipe that reports a
+// failed exec is among them, and stays open until then.
+void closeAboveStandardErrorOnExec(long limit)
+{
+#if defined(CLOSE_RANGE_CLOEXEC)
+    if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    // Without close_range (an older kernel, or not Linux), one at a time.
+    for (long fd = STDERR_FILENO + 1; fd < limit; ++fd)
+        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+}
+#endif
 
 } // namespace
 
@@ -62,8 +80,12 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
     process->setProgram(name);
     // The address goes over as one argument, never through a command shell.
     process->setArguments({address});
+    // Standard input, output and error only, none of them the program's: the
+    // browser's output is not the program's to print, and a browser that
+    // held the web engine's sockets would keep its helpers alive.
     process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->setProcessEnvironment(OwnEnvironment::userEnvironment());
 #if defined(Q_OS_WIN)
     process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
@@ -72,9 +94,20 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
 #else
-    // A session of its own, as a detached process has: a Ctrl+C or a hang-up
+    // No file descriptor of the program's beyond those three (the web
+    // engine's sockets and shared memory are not close-on-exec), and a
+    // session of its own, as a detached process has: a Ctrl+C or a hang-up
     // meant for the program does not reach the browser it starts.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    process->setUnixProcessParameters(QProcess::UnixProcessFlag::CloseFileDescriptors);
     process->setChildProcessModifier([] { ::setsid(); });
+#else
+    const long limit = ::sysconf(_SC_OPEN_MAX);
+    process->setChildProcessModifier([limit] {
+        ::setsid();
+        closeAboveStandardErrorOnExec(limit > 0 ? limit : 1024);
+    });
+#endif
 #endif
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process](QProcess::ProcessError error) {

@@ -10,7 +10,9 @@
 // elsewhere. It is started in the background and never waited for, and it
 // runs on when the program ends; when it ends with a failure status, that is
 // reported (but not on Windows, where explorer ends with status 1 also when
-// it has opened the address). The openers that run are its children.
+// it has opened the address). The openers that run are its children. It
+// gets standard input, output and error only, all three the null device: on
+// Unix no other file descriptor of the program's reaches it.
 class ShellBrowserLauncher final : public QObject, public BrowserLauncher
 {
     Q_OBJECT

@@ -132,6 +132,51 @@ bool startsWithScheme(const QByteArray &target)
     return lower.startsWith("http://") || lower.startsWith("https://");
 }
 
+// The sites of the program's Websites menu other than the server's own, at
+// the addresses that the program's build gives them (the same CMake
+// settings), each with a page of its own, so that each item shows what it is.
+struct SitePage
+{
+    const char *address;
+    const char *title;
+    const char *text;
+};
+
+const SitePage sitePages[] = {
+    {QELHS_HOME_PAGE_ADDRESS, "Valtrio",
+     "Valtrio makes small games: Qel, Peakboard and the Qel High Score Lookup."},
+    {QELHS_COMMUNITY_SITE_ADDRESS, "The Cindermarch",
+     "Valtrio's community site: forums, tournaments and the players' own levels."},
+    {QELHS_FAN_SITE_ADDRESS, "Grimwarden: Qel",
+     "A fan site's page about Qel: tips, the game modes explained and a list of records."},
+};
+
+// The site page at address: the same host and port, and the same path, "/"
+// for none; the query and fragment do not matter.
+const SitePage *sitePageAt(const QUrl &address)
+{
+    const auto pathOf = [](const QUrl &url) {
+        return url.path().isEmpty() ? QStringLiteral("/") : url.path();
+    };
+    for (const SitePage &site : sitePages) {
+        const QUrl url(QString::fromUtf8(site.address));
+        if (url.host().compare(address.host(), Qt::CaseInsensitive) == 0 &&
+            url.port(80) == address.port(80) && pathOf(url) == pathOf(address))
+            return &site;
+    }
+    return nullptr;
+}
+
+QString sitePageBody(const SitePage &site)
+{
+    return QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n"
+                          "<p id=\"stand-in\">The sample site shows this page in place of "
+                          "%3.</p>\n")
+        .arg(QString::fromUtf8(site.title).toHtmlEscaped(),
+             QString::fromUtf8(site.text).toHtmlEscaped(),
+             QString::fromUtf8(site.address).toHtmlEscaped());
+}
+
 } // namespace
 
 SampleSite::SampleSite(QObject *parent)
@@ -656,7 +701,7 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
         return;
     }
     const QString redirect = m_redirects.value(recorded);
-    Response response = redirect.isEmpty() ? answer(path, query)
+    Response response = redirect.isEmpty() ? answer(recorded, path, query)
                                            : Response{302, "text/html; charset=utf-8",
                                                       "Location: " + redirect.toUtf8() + "\r\n",
                                                       htmlPage(QStringLiteral("Moved"), QString())};
@@ -669,9 +714,14 @@ void SampleSite::handleRequest(QTcpSocket *socket, const QByteArray &head)
     send(socket, response, isHead, isHead ? -1 : m_cutOff.value(path, -1), keepAlive);
 }
 
-SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &query) const
+SampleSite::Response SampleSite::answer(const QString &address, const QString &path,
+                                        const QByteArray &query) const
 {
     const QByteArray html = "text/html; charset=utf-8";
+
+    if (const SitePage *site = sitePageAt(QUrl(address)))
+        return {200, html, QByteArray(),
+                htmlPage(QString::fromUtf8(site->title), sitePageBody(*site))};
 
     if (path == lookupPath()) {
         const QString name = queryValue(query, QStringLiteral("name"));
@@ -744,6 +794,7 @@ SampleSite::Response SampleSite::answer(const QString &path, const QByteArray &q
         return {302, html, "Location: " + downloadPath().toUtf8() + "\r\n",
                 htmlPage(QStringLiteral("Moved"), QString())};
 
+    // Temrick's site, the "Visit Temrick's Site" item: the server's own home.
     if (path == QLatin1String("/")) {
         return {200, html, QByteArray(),
                 htmlPage(QStringLiteral("Temrick's page"),

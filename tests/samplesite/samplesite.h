@@ -15,8 +15,9 @@ class QTcpSocket;
 class QTimer;
 
 // A small HTTP/1.1 server that answers as the game maker's web server would:
-// the high-score lookup page, the update notes, the installer download and the
-// author's home page. It accepts requests in proxy form (an absolute address as
+// the high-score lookup page, the update notes, the installer download, the
+// author's home page, and a page of its own for each of the other sites of the
+// program's Websites menu. It accepts requests in proxy form (an absolute address as
 // request target, as a browser engine sends to an HTTP proxy) as well as in
 // origin form, so tests and the run script can point the application proxy at
 // it and keep every request on loopback, whatever host the program was built
@@ -133,7 +134,9 @@ private:
     void acceptConnections();
     void readFrom(QTcpSocket *socket);
     void handleRequest(QTcpSocket *socket, const QByteArray &head);
-    Response answer(const QString &path, const QByteArray &query) const;
+    // The answer to a request for address, whose path and query are given
+    // apart.
+    Response answer(const QString &address, const QString &path, const QByteArray &query) const;
     QByteArray withLoadMark(const QByteArray &page, const QString &address);
     void send(QTcpSocket *socket, const Response &response, bool headOnly, qint64 cutOff,
               bool keepAlive);

@@ -98,6 +98,8 @@ private slots:
     void everySamplePlayerHasScores();
     void otherPages_data();
     void otherPages();
+    void sitesOfTheWebsitesMenu_data();
+    void sitesOfTheWebsitesMenu();
     void download_data();
     void download();
     void namedDownload_data();
@@ -318,6 +320,39 @@ void TestSampleSite::otherPages()
     }
     if (path == SampleSite::updateNotesPath())
         QVERIFY(body.contains("1.0.2"));
+}
+
+void TestSampleSite::sitesOfTheWebsitesMenu_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("title");
+
+    // Each item of the menu gets a page of its own, at the address the
+    // program is built with.
+    QTest::newRow("home page") << QByteArray(QELHS_HOME_PAGE_ADDRESS) << 200
+                               << QByteArray("Valtrio");
+    QTest::newRow("author's site") << serverBase + "/" << 200 << QByteArray("Temrick's page");
+    QTest::newRow("community site")
+        << QByteArray(QELHS_COMMUNITY_SITE_ADDRESS) << 200 << QByteArray("The Cindermarch");
+    QTest::newRow("fan site") << QByteArray(QELHS_FAN_SITE_ADDRESS) << 200
+                              << QByteArray("Grimwarden: Qel");
+    // Only there: another path of the same host is not the site's page.
+    QTest::newRow("elsewhere on the fan site")
+        << QByteArray(QELHS_FAN_SITE_ADDRESS) + "other.htm" << 404 << QByteArray("Not found");
+}
+
+void TestSampleSite::sitesOfTheWebsitesMenu()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(int, status);
+    QFETCH(QByteArray, title);
+
+    QNetworkReply *reply = fetch(*m_manager, address);
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    const QByteArray body = reply->readAll();
+    QVERIFY2(body.contains("<title>" + title + "</title>"), body.constData());
 }
 
 void TestSampleSite::download_data()

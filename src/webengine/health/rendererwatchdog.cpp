@@ -23,56 +23,79 @@ RendererWatchdog::RendererWatchdog(QWebEnginePage *page, Timing timing, Processo
     m_deadline.setTimerType(Qt::CoarseTimer);
     connect(&m_next, &QTimer::timeout, this, &RendererWatchdog::ask);
     connect(&m_deadline, &QTimer::timeout, this, &RendererWatchdog::timedOut);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        if (m_request == Request::Asked)
-            m_request = Request::Loading;
-    });
+    connect(page, &QWebEnginePage::loadStarted, this, &RendererWatchdog::loadStarted);
+    connect(page, &QWebEnginePage::loadProgress, this, &RendererWatchdog::loadProgressed);
+    connect(page, &QWebEnginePage::loadFinished, this, &RendererWatchdog::loadFinished);
+    connect(page, &QWebEnginePage::renderProcessPidChanged, this,
+            &RendererWatchdog::rendererChanged);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, &RendererWatchdog::rendererEnded);
+    connect(page, &QWebEnginePage::visibleChanged, this, &RendererWatchdog::visibilityChanged);
+    connect(page, &QWebEnginePage::urlChanged, this, &RendererWatchdog::addressChanged);
+}
+
+void RendererWatchdog::loadStarted()
+{
+    if (m_request == Request::Asked)
+        m_request = Request::Loading;
+}
+
+void RendererWatchdog::loadProgressed(int progress)
+{
     // The engine tells of no progress of its own before the renderer has
     // taken the page in; later progress comes from the renderer as the page
     // arrives.
-    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
-        if (m_request == Request::Loading && progress > 0)
-            m_progressed.start();
-    });
-    connect(page, &QWebEnginePage::loadFinished, this, [this] {
-        // The end of an earlier load that the user's request cut short does
-        // not end the wait for the new page.
-        if (m_request != Request::Loading)
-            return;
-        m_request = Request::Settled;
-        m_progressed.invalidate();
-        sampleRenderer();
-        // The page has come: the next question comes at the pace for a page
-        // left alone, not while its scripts set it up.
-        if (!questionOut()) {
-            m_next.stop();
-            scheduleNext();
-        }
-    });
-    // A question sent to a renderer that has since gone or been swapped for
-    // another is never answered.
-    connect(page, &QWebEnginePage::renderProcessPidChanged, this, [this] {
-        forgetQuestion();
-        if (m_watching)
-            m_next.start(0);
-    });
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        forgetQuestion();
-        if (m_stuck) {
-            m_stuck = false;
-            Q_EMIT answering();
-        }
-    });
-    connect(page, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-        if (!visible && !pending())
-            m_next.stop();
-        else if (visible && !m_next.isActive() && !questionOut())
-            scheduleNext();
-    });
-    connect(page, &QWebEnginePage::urlChanged, this, [this] {
-        if (!m_next.isActive() && !questionOut())
-            scheduleNext();
-    });
+    if (m_request == Request::Loading && progress > 0)
+        m_progressed.start();
+}
+
+void RendererWatchdog::loadFinished()
+{
+    // The end of an earlier load that the user's request cut short does not
+    // end the wait for the new page.
+    if (m_request != Request::Loading)
+        return;
+    m_request = Request::Settled;
+    m_progressed.invalidate();
+    sampleRenderer();
+    // The page has come: the next question comes at the pace for a page left
+    // alone, not while its scripts set it up.
+    if (!questionOut()) {
+        m_next.stop();
+        scheduleNext();
+    }
+}
+
+void RendererWatchdog::rendererChanged()
+{
+    // A question sent to a renderer that has since been swapped for another
+    // is never answered.
+    forgetQuestion();
+    if (m_watching)
+        m_next.start(0);
+}
+
+void RendererWatchdog::rendererEnded()
+{
+    // Nor is one sent to a renderer that has gone.
+    forgetQuestion();
+    if (m_stuck) {
+        m_stuck = false;
+        Q_EMIT answering();
+    }
+}
+
+void RendererWatchdog::visibilityChanged(bool visible)
+{
+    if (!visible && !pending())
+        m_next.stop();
+    else if (visible && !m_next.isActive() && !questionOut())
+        scheduleNext();
+}
+
+void RendererWatchdog::addressChanged()
+{
+    if (!m_next.isActive() && !questionOut())
+        scheduleNext();
 }
 
 void RendererWatchdog::watchNavigation()

@@ -78,6 +78,15 @@ private:
         QElapsedTimer taken;
     };
 
+    // What the page tells of its load, its renderer and its place.
+    void loadStarted();
+    void loadProgressed(int progress);
+    void loadFinished();
+    void rendererChanged();
+    void rendererEnded();
+    void visibilityChanged(bool visible);
+    void addressChanged();
+
     bool pending() const { return m_request != Request::Settled; }
     // A question has gone to the renderer and its answer is awaited; the
     // deadline runs exactly as long.
