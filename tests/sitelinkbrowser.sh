@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 # A site link of the real program, with a stand-in for the desktop's opener
 # that stays running as a browser does: the opener is handed standard input,
