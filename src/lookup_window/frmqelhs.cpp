@@ -12,7 +12,7 @@
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
 #include "webengine.h"
-#include "widgets/captiongroup.h"
+#include "widgets/captionrow.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
@@ -74,7 +74,7 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , m_left(named("leftPanel", new LookupPanel(txtUsername, cmdGet, wbHS, this)))
     , m_compare(named("comparePanel", new LookupPanel(txtUsername2, cmdGet2, wbc1, this)))
-    , m_captions(new CaptionGroup(this))
+    , m_captions(new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,8 +103,6 @@ void frmQelHS::buildControls()
 
     cmdCompare->setAutoDefault(false);
     cmdCompare->setDefault(false);
-    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet})
-        m_captions->addButton(button);
     describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.

@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 
-class CaptionGroup;
+class CaptionRow;
 class ClientArea;
 class CommandButton;
 class LookupPanel;
@@ -79,7 +79,7 @@ private:
     LookupPanel *const m_left;
     LookupPanel *const m_compare;
     // The row of buttons above the views, whose captions share one size.
-    CaptionGroup *const m_captions;
+    CaptionRow *const m_captions;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuCompare = nullptr;

@@ -6,7 +6,7 @@
 #include "platform.h"
 #include "widgets/clientarea.h"
 
-class CaptionGroup;
+class CaptionRow;
 class CommandButton;
 class LineShape;
 class QLabel;
@@ -48,5 +48,5 @@ private:
     RectangleShape *const Shape1;
 
     // Update and Close, whose captions share one size.
-    CaptionGroup *const m_captions;
+    CaptionRow *const m_captions;
 };
