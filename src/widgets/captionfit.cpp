@@ -48,6 +48,21 @@ bool shrink(QFont &font)
     return true;
 }
 
+// One step larger, up to the size of limit; false when it is there.
+bool grow(QFont &font, const QFont &limit)
+{
+    if (limit.pointSizeF() > 0) {
+        if (font.pointSizeF() + 0.5 > limit.pointSizeF())
+            return false;
+        font.setPointSizeF(font.pointSizeF() + 0.5);
+        return true;
+    }
+    if (font.pixelSize() + 1 > limit.pixelSize())
+        return false;
+    font.setPixelSize(font.pixelSize() + 1);
+    return true;
+}
+
 // The room in device pixels.
 QSize deviceRoom(const Caption &caption, qreal ratio)
 {
@@ -132,11 +147,12 @@ Fit fit(const QFont &font, const QList<Caption> &captions, qreal ratio)
 {
     // The search runs on the font's metrics. The glyphs, once drawn, land on
     // whole device pixels, with hinting and antialiasing: their pixels can
-    // reach a pixel past the outlines' box, or keep inside one that the box
-    // crosses, which decides a caption that fills its room to the pixel (and
-    // a height that the style's centred line leaves no margin in). So the
-    // size the metrics pick is drawn once to check it, and only where the
-    // pixels disagree is the next size drawn too.
+    // keep inside a room that their outlines' box crosses by a fraction of a
+    // pixel, or reach a pixel past it, which decides a caption that fills its
+    // room to the pixel in width or in height (the French row "Voir | Comparer |
+    // Voir" in DejaVu Serif fits at 10.5 points where the boxes say 10). So the size the
+    // metrics pick is checked by drawing the captions at it and at the next
+    // size up, and further sizes are drawn only while the pixels disagree.
     QFont sized = font;
     while (!outlinesFit(sized, captions, ratio) && shrink(sized)) {
     }
@@ -145,12 +161,8 @@ Fit fit(const QFont &font, const QList<Caption> &captions, qreal ratio)
         while (inks.isEmpty() && shrink(sized))
             inks = fittingInks(sized, captions, ratio);
     } else {
-        while (sized.pointSizeF() != font.pointSizeF() || sized.pixelSize() != font.pixelSize()) {
-            QFont larger = sized;
-            if (font.pointSizeF() > 0)
-                larger.setPointSizeF(sized.pointSizeF() + 0.5);
-            else
-                larger.setPixelSize(sized.pixelSize() + 1);
+        QFont larger = sized;
+        while (grow(larger, font)) {
             const QList<QRect> largerInks = fittingInks(larger, captions, ratio);
             if (largerInks.isEmpty())
                 break;
