@@ -115,13 +115,23 @@ QString describe(const QString &name, const QRect &ink, const QRect &room)
     return QStringLiteral("%1: caption at %2 in room %3").arg(name, text(ink), text(room));
 }
 
-// The room inside a button's frame where the style draws its caption.
+// A rect of a widget in the pixels of its image, which are the screen's.
+QRect inPixels(const QWidget *widget, const QRect &rect)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    return QRect(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)),
+                 QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+}
+
+// The room inside a button's frame where the style draws its caption, in
+// the pixels of the button's image.
 QRect captionRoomOf(const QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return inPixels(
+        button, button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
 }
 
 // Whether the ink lies as far, give or take a pixel, from the room's left as
@@ -420,7 +430,7 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
         // The room lies inside the frame, so what keeps inside it keeps clear
         // of the frame.
         const QRect room = captionRoomOf(button);
-        QVERIFY2(QRect(QPoint(1, 1), button->size() - QSize(2, 2)).contains(room),
+        QVERIFY2(inPixels(button, QRect(QPoint(1, 1), button->size() - QSize(2, 2))).contains(room),
                  qPrintable(name));
         // Every letter whole and clear of the frame: the caption draws inside
         // the room, and as much of it as where nothing cuts it off.

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rule that picks a row's caption font, called as a row calls it: the
 // buttons' font where every caption fits; else one size for the whole row,
-// the one its hardest caption needs; the font's own unit; a floor below
-// which captions are cut off rather than made smaller; and letters that do
-// not fit as placed centred in their room.
+// the one its hardest caption needs; the font's own unit; and a floor below
+// which captions are cut off rather than made smaller.
 #include "testmain.h"
 #include "widgets/captionfit.h"
 
