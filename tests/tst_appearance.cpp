@@ -278,6 +278,8 @@ private:
     // Every caption of each row drawn whole, all at one size, and at the
     // largest at which every caption of the row fits, at the desktop's font.
     void checkEachRowInOneSize(const QFont &font);
+    // So with the compare panel hidden, and again shown.
+    void checkEachRowInOneSizeBothWays(const QFont &font);
     QStringList buttons() const
     {
         return {QStringLiteral("cmdGet2"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet"),
@@ -557,16 +559,22 @@ void TestAppearance::checkEachRowInOneSize(const QFont &font)
     }
 }
 
-void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
+void TestAppearance::checkEachRowInOneSizeBothWays(const QFont &font)
 {
-    QFETCH(qreal, pointSize);
-    const QFont font = showBothWindowsAt(pointSize);
     checkEachRowInOneSize(font);
     if (QTest::currentTestFailed())
         return;
     // "Hide" in place of "Compare".
     QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
+    QCOMPARE(control<CommandButton>("cmdCompare")->text(), frmQelHS::tr("Hide"));
     checkEachRowInOneSize(font);
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
+{
+    QFETCH(qreal, pointSize);
+    const QFont font = showBothWindowsAt(pointSize);
+    checkEachRowInOneSizeBothWays(font);
 }
 
 void TestAppearance::shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage_data()
@@ -588,24 +596,15 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage()
 {
     QFETCH(QString, catalogue);
     QFETCH(qreal, pointSize);
+    // Asked before any other catalogue until it goes, as it does when the
+    // test ends.
     QTranslator translator;
     QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
-    // Asked before any other catalogue, until it goes.
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    struct Removal
-    {
-        QTranslator &translator;
-        ~Removal() { QCoreApplication::removeTranslator(&translator); }
-    } removal{translator};
 
     const QFont font = showBothWindowsAt(pointSize);
-    QCOMPARE(control("cmdGet")->property("text").toString(), frmQelHS::tr("Get"));
-    checkEachRowInOneSize(font);
-    if (QTest::currentTestFailed())
-        return;
-    QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
-    QCOMPARE(control("cmdCompare")->property("text").toString(), frmQelHS::tr("Hide"));
-    checkEachRowInOneSize(font);
+    QCOMPARE(control<CommandButton>("cmdGet")->text(), frmQelHS::tr("Get"));
+    checkEachRowInOneSizeBothWays(font);
 }
 
 void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly_data()
