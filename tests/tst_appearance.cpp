@@ -250,6 +250,8 @@ private Q_SLOTS:
     void shouldDrawTheCaptionInTheFontThatFits();
     void shouldDrawTheCaptionsOfARowInOneSize_data();
     void shouldDrawTheCaptionsOfARowInOneSize();
+    void shouldFitTheCaptionsAgainWhenTheDesktopFontChanges_data();
+    void shouldFitTheCaptionsAgainWhenTheDesktopFontChanges();
     void shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage_data();
     void shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage();
     void shouldFollowACaptionThatChangesAlongItsRowOnly_data();
@@ -575,6 +577,28 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
     QFETCH(qreal, pointSize);
     const QFont font = showBothWindowsAt(pointSize);
     checkEachRowInOneSizeBothWays(font);
+}
+
+void TestAppearance::shouldFitTheCaptionsAgainWhenTheDesktopFontChanges_data()
+{
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    QTest::newRow("larger") << 9.0 << 14.0;
+    QTest::newRow("smaller") << 14.0 << 9.0;
+}
+
+void TestAppearance::shouldFitTheCaptionsAgainWhenTheDesktopFontChanges()
+{
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    showBothWindowsAt(from);
+    // As the desktop's settings change it, with the windows open.
+    QFont font = m_font;
+    font.setPointSizeF(to);
+    QApplication::setFont(font);
+    for (const QString &name : buttons())
+        QTRY_COMPARE(control(qPrintable(name))->font().pointSizeF(), to);
+    checkEachRowInOneSize(font);
 }
 
 void TestAppearance::shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage_data()

@@ -12,9 +12,9 @@ class CommandButton;
 // one size: the largest at which every caption of the row fits its button
 // (CaptionFit), so that no caption stands out from its neighbours. The row
 // fits its captions afresh whenever one of its buttons tells it that its
-// caption, font, style, size or screen has changed, at once, so that no
-// paint shows a caption in a font it no longer fits; the buttons only show
-// what they are given.
+// caption, font, style, layout direction, size or screen has changed, at
+// once, so that no paint shows a caption in a font it no longer fits; the
+// buttons only show what they are given.
 class CaptionRow : public QObject
 {
     Q_OBJECT

@@ -41,6 +41,8 @@ bool CommandButton::event(QEvent *event)
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    // A catalogue read right to left turns the layout with it.
+    case QEvent::LayoutDirectionChange:
     case QEvent::Resize:
     case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
