@@ -22,7 +22,6 @@
 #include <QTranslator>
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace {

@@ -52,6 +52,8 @@ void TestCaptionFit::shouldKeepTheFontWhereEveryCaptionFits()
         font, {{text, QSize(400, 100)}, {QStringLiteral("Get"), QSize(400, 100)}}, 1);
     QCOMPARE(fit.font, font);
     QCOMPARE(fit.shifts, (QList<QPointF>{QPointF(), QPointF()}));
+    // And a row of no buttons.
+    QCOMPARE(CaptionFit::fit(font, {}, 1).font, font);
 }
 
 void TestCaptionFit::shouldDrawTheRowInTheSizeItsHardestCaptionNeeds_data()

@@ -153,6 +153,8 @@ Fit fit(const QFont &font, const QList<Caption> &captions, qreal ratio)
     // Voir" in DejaVu Serif fits at 10.5 points where the boxes say 10). So the size the
     // metrics pick is checked by drawing the captions at it and at the next
     // size up, and further sizes are drawn only while the pixels disagree.
+    if (captions.isEmpty())
+        return {font, {}};
     QFont sized = font;
     while (!outlinesFit(sized, captions, ratio) && shrink(sized)) {
     }
