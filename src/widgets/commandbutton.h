@@ -10,8 +10,8 @@
 // A push button of a fixed size that shows its caption in the font and at the
 // place its CaptionRow gives it (see CaptionFit), and tells the row whenever
 // that may have to change: its caption, font, style, layout direction, size
-// or screen. The
-// button itself keeps its place, size and font, and measures nothing.
+// or screen. The button itself keeps its place, size and font, and measures
+// nothing.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
