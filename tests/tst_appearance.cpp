@@ -15,12 +15,15 @@
 #include "widgets/namebox.h"
 #include "windowtest.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,13 +116,23 @@ QString describe(const QString &name, const QRect &ink, const QRect &room)
     return QStringLiteral("%1: caption at %2 in room %3").arg(name, text(ink), text(room));
 }
 
-// The room inside a button's frame where the style draws its caption.
+// A rect of a widget in the pixels of its image, which are the screen's.
+QRect inPixels(const QWidget *widget, const QRect &rect)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    return QRect(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)),
+                 QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+}
+
+// The room inside a button's frame where the style draws its caption, in
+// the pixels of the button's image.
 QRect captionRoomOf(const QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return inPixels(
+        button, button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
 }
 
 // Whether the ink lies as far, give or take a pixel, from the room's left as
@@ -148,6 +161,61 @@ Fit fitsAsPlaced(const QPushButton *button, const QFont &font)
     if (ink.size() != uncutInkSize(button, font))
         return Fit::Cut;
     return captionRoomOf(button).adjusted(1, 1, -1, -1).contains(ink) ? Fit::Clear : Fit::Close;
+}
+
+// How a button shows its caption, read from its pixels: where its letters
+// are; the sizes, in half points down from the button's font, at which a
+// plain button draws letters of that extent where nothing cuts them off
+// (none where the caption is cut off); and those of them at which a plain
+// button of the button's size puts the letters just there, as the style
+// places them.
+struct ShownCaption
+{
+    QRect ink;
+    QList<qreal> sizes;
+    QList<qreal> placedSizes;
+};
+
+ShownCaption shownCaption(QPushButton *button)
+{
+    ShownCaption shown;
+    shown.ink = captionInk(button);
+    QWidget window;
+    auto *plain = new QPushButton(button->text(), &window);
+    plain->setGeometry(QRect(QPoint(0, 0), button->size()));
+    QFont font = button->font();
+    for (qreal size = font.pointSizeF(); size >= 5; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (uncutInkSize(button, font) != shown.ink.size())
+            continue;
+        shown.sizes << size;
+        plain->setFont(font);
+        if (captionInk(plain) == shown.ink)
+            shown.placedSizes << size;
+    }
+    return shown;
+}
+
+// The largest size that every caption of a row can be drawn at, as the user
+// sees them; 0 where the captions are drawn at no one size.
+qreal rowSize(const QList<ShownCaption> &row)
+{
+    if (row.isEmpty())
+        return 0;
+    for (qreal size : row.first().sizes) {
+        if (std::all_of(row.cbegin(), row.cend(),
+                        [&](const ShownCaption &shown) { return shown.sizes.contains(size); }))
+            return size;
+    }
+    return 0;
+}
+
+QString sizesOf(const QString &name, const ShownCaption &shown)
+{
+    QStringList sizes;
+    for (qreal size : shown.sizes)
+        sizes << QString::number(size);
+    return QStringLiteral("%1 drawn as at %2 pt").arg(name, sizes.join(QLatin1Char('/')));
 }
 
 // The same kind of control as control, alone on a window of the platform's
@@ -183,6 +251,10 @@ private Q_SLOTS:
     void shouldDrawTheCaptionInTheFontThatFits();
     void shouldDrawTheCaptionsOfARowInOneSize_data();
     void shouldDrawTheCaptionsOfARowInOneSize();
+    void shouldFitTheCaptionsAgainWhenTheDesktopFontChanges_data();
+    void shouldFitTheCaptionsAgainWhenTheDesktopFontChanges();
+    void shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage_data();
+    void shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage();
     void shouldFollowACaptionThatChangesAlongItsRowOnly_data();
     void shouldFollowACaptionThatChangesAlongItsRowOnly();
 
@@ -197,6 +269,20 @@ private:
     // Both windows on screen, built afresh at a desktop font of pointSize,
     // which it returns.
     QFont showBothWindowsAt(qreal pointSize);
+    // The buttons side by side: those of the update window and those above
+    // the views, with "Update" and "Compare" apt to need another size than
+    // their neighbours, by a descender or by their length.
+    static QList<QStringList> rows()
+    {
+        return {
+            {QStringLiteral("cmdUpdate"), QStringLiteral("cmdClose")},
+            {QStringLiteral("cmdGet"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet2")}};
+    }
+    // Every caption of each row drawn whole, all at one size, and at the
+    // largest at which every caption of the row fits, at the desktop's font.
+    void checkEachRowInOneSize(const QFont &font);
+    // So with the compare panel hidden, and again shown.
+    void checkEachRowInOneSizeBothWays(const QFont &font);
     QStringList buttons() const
     {
         return {QStringLiteral("cmdGet2"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet"),
@@ -349,40 +435,33 @@ void TestAppearance::shouldFitEveryCaptionWithoutMovingAButton()
         // The room lies inside the frame, so what keeps inside it keeps clear
         // of the frame.
         const QRect room = captionRoomOf(button);
-        QVERIFY2(QRect(QPoint(1, 1), button->size() - QSize(2, 2)).contains(room),
+        QVERIFY2(inPixels(button, QRect(QPoint(1, 1), button->size() - QSize(2, 2))).contains(room),
                  qPrintable(name));
         // Every letter whole and clear of the frame: the caption draws inside
         // the room, and as much of it as where nothing cuts it off.
-        const QRect ink = captionInk(button);
-        const QString where = describe(name, ink, room);
-        QVERIFY2(room.contains(ink), qPrintable(where));
-        const QSize uncut = uncutInkSize(button, button->captionFont());
-        QVERIFY2(ink.size() == uncut, qPrintable(QStringLiteral("%1, uncut %2x%3")
-                                                     .arg(where)
-                                                     .arg(uncut.width())
-                                                     .arg(uncut.height())));
+        const ShownCaption shown = shownCaption(button);
+        const QString where = describe(name, shown.ink, room);
+        QVERIFY2(room.contains(shown.ink), qPrintable(where));
+        QVERIFY2(!shown.sizes.isEmpty(), qPrintable(where + QStringLiteral(", cut off")));
         // The button keeps the desktop's font and its place.
         QCOMPARE(button->font().pointSizeF(), pointSize);
         QCOMPARE(button->geometry(), place);
         // A caption moved off the style's place is centred by its letters.
-        if (!button->captionShift().isNull())
-            QVERIFY2(isCentred(ink, room), qPrintable(where));
+        if (shown.placedSizes.isEmpty())
+            QVERIFY2(isCentred(shown.ink, room), qPrintable(where));
         // Only a caption that does not fit at the desktop's font is made
         // smaller or moved, and one that fits is kept as it is unless a
         // button of its row needs a smaller font.
-        const qreal drawnSize = button->captionFont().pointSizeF();
         if (fitsAsPlaced(button, font) == Fit::Cut)
-            QVERIFY2(drawnSize < pointSize || !button->captionShift().isNull(), qPrintable(name));
+            QVERIFY2(!shown.placedSizes.contains(pointSize), qPrintable(sizesOf(name, shown)));
         bool rowFits = true;
         for (const QString &other : buttons()) {
             auto *peer = control<CommandButton>(qPrintable(other));
             if (peer->window() == button->window() && peer->height() == button->height())
                 rowFits = rowFits && fitsAsPlaced(peer, font) == Fit::Clear;
         }
-        if (rowFits) {
-            QCOMPARE(drawnSize, pointSize);
-            QVERIFY(button->captionShift().isNull());
-        }
+        if (rowFits)
+            QVERIFY2(shown.placedSizes.contains(pointSize), qPrintable(sizesOf(name, shown)));
     };
     QHash<QString, QRect> places;
     for (const QString &name : buttons())
@@ -403,26 +482,36 @@ void TestAppearance::shouldDrawTheCaptionInTheFontThatFits()
     showBothWindowsAt(14);
     control("wbHS")->setFocus();
     control("wb")->setFocus();
-    QVERIFY(control<CommandButton>("cmdCompare")->captionFont().pointSizeF() < 14);
+    QVERIFY(!shownCaption(control<CommandButton>("cmdCompare")).sizes.contains(14));
     for (const QString &name : buttons()) {
         auto *button = control<CommandButton>(qPrintable(name));
         QTRY_VERIFY2(!button->hasFocus(), qPrintable(name));
+        const ShownCaption shown = shownCaption(button);
+        QVERIFY2(!shown.sizes.isEmpty(), qPrintable(name));
 
         QWidget window;
         auto *plain = new QPushButton(button->text(), &window);
-        plain->setFont(button->captionFont());
         plain->setGeometry(QRect(QPoint(0, 0), button->size()));
+        QFont font = button->font();
 
         // Where the style's place fits the caption, the button is drawn just
-        // as the platform draws one; elsewhere the frame is, and the caption
-        // is centred by its letters.
-        if (button->captionShift().isNull()) {
-            QCOMPARE(imageOf(button), imageOf(plain));
+        // as the platform draws one in the font that fits; elsewhere the
+        // frame is, and the caption is centred by its letters.
+        if (!shown.placedSizes.isEmpty()) {
+            const QImage image = imageOf(button);
+            bool alike = false;
+            for (qreal size : shown.placedSizes) {
+                font.setPointSizeF(size);
+                plain->setFont(font);
+                alike = alike || imageOf(plain) == image;
+            }
+            QVERIFY2(alike, qPrintable(sizesOf(name, shown)));
         } else {
+            font.setPointSizeF(shown.sizes.first());
+            plain->setFont(font);
             QCOMPARE(frameOf(imageOf(button)), frameOf(imageOf(plain)));
-            const QRect ink = captionInk(button);
-            QVERIFY2(isCentred(ink, captionRoomOf(button)),
-                     qPrintable(describe(name, ink, captionRoomOf(button))));
+            QVERIFY2(isCentred(shown.ink, captionRoomOf(button)),
+                     qPrintable(describe(name, shown.ink, captionRoomOf(button))));
         }
     }
 }
@@ -434,33 +523,29 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize_data()
         QTest::addRow("%g pt", size) << size;
 }
 
-void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
+void TestAppearance::checkEachRowInOneSize(const QFont &font)
 {
-    QFETCH(qreal, pointSize);
-    const QFont font = showBothWindowsAt(pointSize);
-    // The buttons side by side: those of the update window and those above
-    // the views, with "Update" and "Compare" apt to need another size than
-    // their neighbours, by a descender or by their length.
-    const QList<QStringList> rows = {
-        {QStringLiteral("cmdUpdate"), QStringLiteral("cmdClose")},
-        {QStringLiteral("cmdGet"), QStringLiteral("cmdCompare"), QStringLiteral("cmdGet2")}};
-    for (const QStringList &row : rows) {
+    const QString language = frmQelHS::tr("Get");
+    for (const QStringList &row : rows()) {
         const QString names = row.join(QLatin1Char(' '));
-        auto *first = control<CommandButton>(qPrintable(row.first()));
-        const qreal size = first->captionFont().pointSizeF();
+        QList<ShownCaption> shown;
+        QStringList sizes;
         for (const QString &name : row) {
             auto *button = control<CommandButton>(qPrintable(name));
-            QCOMPARE(button->height(), first->height());
-            QVERIFY2(button->captionFont().pointSizeF() == size,
-                     qPrintable(QStringLiteral("%1: %2 pt, %3: %4 pt")
-                                    .arg(name)
-                                    .arg(button->captionFont().pointSizeF())
-                                    .arg(row.first())
-                                    .arg(size)));
+            QCOMPARE(button->height(), control(qPrintable(row.first()))->height());
+            shown << shownCaption(button);
+            sizes << sizesOf(name + QLatin1Char(' ') + button->text(), shown.last());
+            // Every letter whole and inside the room.
+            QVERIFY2(!shown.last().sizes.isEmpty() &&
+                         captionRoomOf(button).contains(shown.last().ink),
+                     qPrintable(describe(name + QLatin1Char(' ') + button->text(), shown.last().ink,
+                                         captionRoomOf(button))));
         }
+        const qreal size = rowSize(shown);
+        QVERIFY2(size > 0, qPrintable(sizes.join(QStringLiteral(", "))));
         // And no smaller than it need be: half a point larger, the letters of
         // some caption of the row are larger than its room.
-        if (size < pointSize) {
+        if (size < font.pointSizeF()) {
             QFont larger = font;
             larger.setPointSizeF(size + 0.5);
             bool tooLarge = false;
@@ -470,25 +555,94 @@ void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
                 const QSize room = captionRoomOf(button).size();
                 tooLarge = tooLarge || ink.width() > room.width() || ink.height() > room.height();
             }
-            QVERIFY2(tooLarge, qPrintable(QStringLiteral("%1 at %2 pt").arg(names).arg(size)));
+            QVERIFY2(
+                tooLarge,
+                qPrintable(QStringLiteral("%1 at %2 pt, %3").arg(names).arg(size).arg(language)));
         }
     }
 }
 
+void TestAppearance::checkEachRowInOneSizeBothWays(const QFont &font)
+{
+    checkEachRowInOneSize(font);
+    if (QTest::currentTestFailed())
+        return;
+    // "Hide" in place of "Compare".
+    QTest::mouseClick(control("cmdCompare"), Qt::LeftButton);
+    QCOMPARE(control<CommandButton>("cmdCompare")->text(), frmQelHS::tr("Hide"));
+    checkEachRowInOneSize(font);
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSize()
+{
+    QFETCH(qreal, pointSize);
+    const QFont font = showBothWindowsAt(pointSize);
+    checkEachRowInOneSizeBothWays(font);
+}
+
+void TestAppearance::shouldFitTheCaptionsAgainWhenTheDesktopFontChanges_data()
+{
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    QTest::newRow("larger") << 9.0 << 14.0;
+    QTest::newRow("smaller") << 14.0 << 9.0;
+}
+
+void TestAppearance::shouldFitTheCaptionsAgainWhenTheDesktopFontChanges()
+{
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    showBothWindowsAt(from);
+    // As the desktop's settings change it, with the windows open.
+    QFont font = m_font;
+    font.setPointSizeF(to);
+    QApplication::setFont(font);
+    for (const QString &name : buttons())
+        QTRY_COMPARE(control(qPrintable(name))->font().pointSizeF(), to);
+    checkEachRowInOneSize(font);
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<qreal>("pointSize");
+    // Every catalogue of the program's that the build has.
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/translations"))
+            .entryList({QStringLiteral("qel-hs_*.qm")}, QDir::Files, QDir::Name);
+    QVERIFY(!catalogues.isEmpty());
+    for (const QString &catalogue : catalogues) {
+        for (qreal size : {11.0, 14.0})
+            QTest::addRow("%s, %g pt", qPrintable(catalogue), size) << catalogue << size;
+    }
+}
+
+void TestAppearance::shouldDrawTheCaptionsOfARowInOneSizeInEveryLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(qreal, pointSize);
+    // Asked before any other catalogue until it goes, as it does when the
+    // test ends.
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    const QFont font = showBothWindowsAt(pointSize);
+    QCOMPARE(control<CommandButton>("cmdGet")->text(), frmQelHS::tr("Get"));
+    checkEachRowInOneSizeBothWays(font);
+}
+
 void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly_data()
 {
-    QTest::addColumn<bool>("byCaption");
     QTest::addColumn<bool>("compareShown");
     // setCaption() fits the row at once, even where the button is out of
-    // view; a caption set through QAbstractButton::setText() is fitted when
-    // the button is drawn.
-    QTest::newRow("setCaption, compare panel out of view") << true << false;
-    QTest::newRow("setText, compare panel in view") << false << true;
+    // view.
+    QTest::newRow("compare panel out of view") << false;
+    QTest::newRow("compare panel in view") << true;
 }
 
 void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
 {
-    QFETCH(bool, byCaption);
     QFETCH(bool, compareShown);
     showBothWindowsAt(9);
     auto *get = control<CommandButton>("cmdGet");
@@ -500,14 +654,12 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
     control("wbHS")->setFocus();
     control("wb")->setFocus();
     QTRY_VERIFY(!get->hasFocus() && !compare->hasFocus());
-    const qreal before = get->captionFont().pointSizeF();
-    const QFont updateFont = update->captionFont();
-    auto setCaption = [&](const QString &caption) {
-        if (byCaption)
-            get2->setCaption(caption);
-        else
-            static_cast<QPushButton *>(get2)->setText(caption);
+    auto sizeOfRow = [&] {
+        return rowSize({shownCaption(get), shownCaption(compare), shownCaption(get2)});
     };
+    const qreal before = sizeOfRow();
+    QVERIFY(before > 0);
+    const QImage updateImage = imageOf(update);
     // The paints of a neighbour, which must draw itself again in the new size.
     int paints = 0;
     struct PaintCounter : QObject
@@ -527,28 +679,28 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
     QWidget window;
     auto *plain = new QPushButton(get->text(), &window);
     plain->setGeometry(QRect(QPoint(0, 0), get->size()));
+    auto drawnLikePlainAt = [&](qreal size) {
+        QFont font = get->font();
+        font.setPointSizeF(size);
+        plain->setFont(font);
+        return imageOf(get) == imageOf(plain);
+    };
 
     // A caption far too long for its button: the row shrinks with it.
-    setCaption(QStringLiteral("Compare them all"));
-    const qreal smaller = get2->captionFont().pointSizeF();
-    QVERIFY2(smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
-    QCOMPARE(get->captionFont().pointSizeF(), smaller);
-    QCOMPARE(compare->captionFont().pointSizeF(), smaller);
-    QCOMPARE(update->captionFont(), updateFont);
+    get2->setCaption(QStringLiteral("Compare them all"));
     QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
+    const qreal smaller = sizeOfRow();
+    QVERIFY2(smaller > 0 && smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
+    QCOMPARE(imageOf(update), updateImage);
     // Drawn as the platform draws a button in that font ("Get" fits it).
-    QVERIFY(get->captionShift().isNull());
-    plain->setFont(get->captionFont());
-    QCOMPARE(imageOf(get), imageOf(plain));
+    QVERIFY(drawnLikePlainAt(smaller));
 
     // And grows back with it.
     paints = 0;
-    setCaption(QStringLiteral("Get"));
-    for (CommandButton *button : {get, compare, get2})
-        QCOMPARE(button->captionFont().pointSizeF(), before);
+    get2->setCaption(QStringLiteral("Get"));
     QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
-    plain->setFont(get->captionFont());
-    QCOMPARE(imageOf(get), imageOf(plain));
+    QCOMPARE(sizeOfRow(), before);
+    QVERIFY(drawnLikePlainAt(before));
     get->removeEventFilter(&counter);
 }
 

@@ -14,7 +14,7 @@
 #include "messages.h"
 #include "update_window/updatewindowinstance.h"
 #include "webengine.h"
-#include "widgets/captiongroup.h"
+#include "widgets/captionrow.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/namebox.h"
@@ -42,7 +42,7 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , m_left(named("leftLookups", new LookupController(txtUsername, wbHS, this)))
     , m_compare(named("compareLookups", new LookupController(txtUsername2, wbc1, this)))
-    , m_captions(new CaptionGroup(this))
+    , m_captions(new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -74,8 +74,6 @@ void frmQelHS::buildControls()
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet})
-        m_captions->addButton(button);
     describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.

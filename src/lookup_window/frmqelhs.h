@@ -8,7 +8,7 @@
 
 #include <QMainWindow>
 
-class CaptionGroup;
+class CaptionRow;
 class ClientArea;
 class CommandButton;
 class LookupController;
@@ -80,7 +80,7 @@ private:
     LookupController *const m_left;
     LookupController *const m_compare;
     // The row of buttons above the views, whose captions share one size.
-    CaptionGroup *const m_captions;
+    CaptionRow *const m_captions;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuCompare = nullptr;

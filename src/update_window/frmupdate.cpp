@@ -7,7 +7,7 @@
 #include "config/serveraddress.h"
 #include "desktop/windowhints.h"
 #include "updatelayout.h"
-#include "widgets/captiongroup.h"
+#include "widgets/captionrow.h"
 #include "widgets/clientarea.h"
 #include "widgets/commandbutton.h"
 #include "widgets/lineshape.h"
@@ -51,7 +51,7 @@ frmUpdate::frmUpdate(const Platform &platform)
     , Label6(named("Label6", new QLabel(m_client)))
     , Label1(named("Label1", new QLabel(m_client)))
     , Shape1(named("Shape1", new RectangleShape(m_client)))
-    , m_captions(new CaptionGroup(this))
+    , m_captions(new CaptionRow({cmdUpdate, cmdClose}, this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
     // A tool window: small title bar, close box only, no taskbar button.
@@ -100,8 +100,6 @@ void frmUpdate::buildControls()
     cmdUpdate->setAutoDefault(true);
     cmdClose->setAutoDefault(true);
     cmdUpdate->setFocus();
-    m_captions->addButton(cmdUpdate);
-    m_captions->addButton(cmdClose);
 
     // What a screen reader announces. Buttons and labels announce their text.
     cmdUpdate->setAccessibleDescription(tr("Download the newer version of the program"));

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-class CaptionGroup;
+class CaptionRow;
 class ClientArea;
 class CommandButton;
 class LineShape;
@@ -49,5 +49,5 @@ private:
     RectangleShape *const Shape1;
 
     // Update and Close, whose captions share one size.
-    CaptionGroup *const m_captions;
+    CaptionRow *const m_captions;
 };
