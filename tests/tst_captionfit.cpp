@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The rule that picks a row's caption font, called as a row calls it: the
 // buttons' font where every caption fits; else one size for the whole row,

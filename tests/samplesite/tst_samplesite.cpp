@@ -332,7 +332,7 @@ void TestSampleSite::sitesOfTheWebsitesMenu_data()
     // program is built with.
     QTest::newRow("home page") << QByteArray(QELHS_HOME_PAGE_ADDRESS) << 200
                                << QByteArray("Valtrio");
-    QTest::newRow("author's site") << serverBase + "/" << 200 << QByteArray("Temrick's page");
+    QTest::newRow("author's site") << QByteArray(serverBase) + "/" << 200 << QByteArray("Temrick's page");
     QTest::newRow("community site")
         << QByteArray(QELHS_COMMUNITY_SITE_ADDRESS) << 200 << QByteArray("The Cindermarch");
     QTest::newRow("fan site") << QByteArray(QELHS_FAN_SITE_ADDRESS) << 200
