@@ -28,6 +28,22 @@
 
 namespace {
 
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // WCAG's relative luminance and contrast ratio.
 double luminance(const QColor &color)
 {
@@ -661,20 +677,7 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
     QVERIFY(before > 0);
     const QImage updateImage = imageOf(update);
     // The paints of a neighbour, which must draw itself again in the new size.
-    int paints = 0;
-    struct PaintCounter : QObject
-    {
-        int &count;
-        explicit PaintCounter(int &c)
-            : count(c)
-        {
-        }
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
+    PaintCounter counter;
     get->installEventFilter(&counter);
     QWidget window;
     auto *plain = new QPushButton(get->text(), &window);
@@ -688,7 +691,7 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
 
     // A caption far too long for its button: the row shrinks with it.
     get2->setCaption(QStringLiteral("Compare them all"));
-    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
+    QTRY_VERIFY2(counter.paints > 0, "cmdGet was not drawn again after cmdGet2's caption grew");
     const qreal smaller = sizeOfRow();
     QVERIFY2(smaller > 0 && smaller < before, qPrintable(QStringLiteral("%1 pt").arg(smaller)));
     QCOMPARE(imageOf(update), updateImage);
@@ -696,9 +699,9 @@ void TestAppearance::shouldFollowACaptionThatChangesAlongItsRowOnly()
     QVERIFY(drawnLikePlainAt(smaller));
 
     // And grows back with it.
-    paints = 0;
+    counter.paints = 0;
     get2->setCaption(QStringLiteral("Get"));
-    QTRY_VERIFY2(paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
+    QTRY_VERIFY2(counter.paints > 0, "cmdGet was not drawn again after cmdGet2's caption shrank");
     QCOMPARE(sizeOfRow(), before);
     QVERIFY(drawnLikePlainAt(before));
     get->removeEventFilter(&counter);

@@ -37,7 +37,10 @@ using namespace EngineTest;
 
 namespace {
 
-const QString downloadName = QStringLiteral("Peakboard.exe");
+QString downloadName()
+{
+    return QStringLiteral("Peakboard.exe");
+}
 
 // Made before the application object, so that every standard folder of the
 // program lies inside it.
@@ -63,7 +66,11 @@ struct LeftOver
     QString ofARunningProcess;
     QString ofAnotherProgram;
 };
-LeftOver leftOver;
+LeftOver &leftOver()
+{
+    static LeftOver files;
+    return files;
+}
 
 bool touch(const QString &path)
 {
@@ -82,13 +89,13 @@ void makeLeftOverPartialFiles()
     gone = child;
 #endif
     const QDir folder(downloadFolder());
-    leftOver.stale =
+    leftOver().stale =
         folder.filePath(QStringLiteral(".Peakboard.exe.qelhs-%1-k2f9.part.download").arg(gone));
-    leftOver.ofARunningProcess =
+    leftOver().ofARunningProcess =
         folder.filePath(QStringLiteral(".Peakboard.exe.qelhs-1-k2f9.part"));
-    leftOver.ofAnotherProgram = folder.filePath(QStringLiteral(".Peakboard.exe.k2f9.part"));
+    leftOver().ofAnotherProgram = folder.filePath(QStringLiteral(".Peakboard.exe.k2f9.part"));
     for (const QString &path :
-         {leftOver.stale, leftOver.ofARunningProcess, leftOver.ofAnotherProgram})
+         {leftOver().stale, leftOver().ofARunningProcess, leftOver().ofAnotherProgram})
         touch(path);
 }
 
@@ -264,9 +271,9 @@ void TestDownloads::waitForCancelledDownload()
 void TestDownloads::shouldRemoveOnlyItsOwnLeftOverPartialFiles()
 {
     // The engine was brought up in initTestCase().
-    QVERIFY(!QFileInfo::exists(leftOver.stale));
-    QVERIFY(QFileInfo::exists(leftOver.ofARunningProcess));
-    QVERIFY(QFileInfo::exists(leftOver.ofAnotherProgram));
+    QVERIFY(!QFileInfo::exists(leftOver().stale));
+    QVERIFY(QFileInfo::exists(leftOver().ofARunningProcess));
+    QVERIFY(QFileInfo::exists(leftOver().ofAnotherProgram));
 }
 
 void TestDownloads::shouldOfferAPlainNameInTheDownloadFolder_data()
@@ -404,7 +411,7 @@ void TestDownloads::shouldCountOnlyAClickOnALinkOrAButton()
         return;
 
     if (offered) {
-        waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
+        waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName())});
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(refusalIn(view), QString());
@@ -448,7 +455,7 @@ void TestDownloads::shouldOfferADownloadTheUserAskedFor()
             return;
     }
 
-    waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName)});
+    waitForSaveDialog(view, QStringList{QDir(downloadFolder()).filePath(downloadName())});
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(refusalIn(view), QString());
@@ -461,7 +468,7 @@ void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
     const QString mirror =
         QStringLiteral("http://files.mirror.example:81") + SampleSite::downloadPath();
     m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), mirror);
-    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    const QString destination = QDir(downloadFolder()).filePath(downloadName());
     m_saveDialog.answer = destination;
 
     pressUpdate();
@@ -469,7 +476,7 @@ void TestDownloads::shouldSaveTheUpdateThatTheServerSendsFromElsewhere()
         return;
     m_site.setRedirect(ServerAddress::download(BuildConfig::serverHost()), QString());
 
-    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Saved %1").arg(downloadName));
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Saved %1").arg(downloadName()));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(pageRequests().contains(mirror));
@@ -549,7 +556,10 @@ void TestDownloads::shouldCountAClickOnlyInTheViewThatGotIt()
 
     // The compare panel's page goes on clicking its link while the user
     // clicks into the left panel's page, and types there.
-    const auto clicks = [this] { return m_right->title().mid(7).toInt(); };
+    const auto clicks = [this] {
+        const QString title = m_right->title();
+        return QStringView(title).mid(7).toInt();
+    };
     for (int i = 0; i < 5; ++i) {
         const int before = clicks();
         QWidget *input = m_left->focusProxy();
@@ -750,7 +760,7 @@ void TestDownloads::shouldLetGoOfEveryDownloadThatEnded()
     QWebEngineView *view = openStandaloneView();
     QVERIFY(view);
     QWebEngineProfile *profile = view->page()->profile();
-    const QString destination = QDir(downloadFolder()).filePath(downloadName);
+    const QString destination = QDir(downloadFolder()).filePath(downloadName());
     m_saveDialog.answer = destination;
     for (int i = 0; i < 6; ++i) {
         m_site.setCutOff(SampleSite::downloadPath(), i % 3 == 1 ? 100000 : -1);
@@ -766,9 +776,10 @@ void TestDownloads::shouldLetGoOfEveryDownloadThatEnded()
         if (i % 3 == 2)
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("downloadCancel")),
                               Qt::LeftButton);
-        waitForDownloadEnd(window, i % 3 == 0   ? QStringLiteral("Saved %1").arg(downloadName)
-                                   : i % 3 == 1 ? QStringLiteral("Failed %1").arg(downloadName)
-                                                : QStringLiteral("Cancelled %1").arg(downloadName));
+        waitForDownloadEnd(window, i % 3 == 0 ? QStringLiteral("Saved %1").arg(downloadName())
+                                   : i % 3 == 1
+                                       ? QStringLiteral("Failed %1").arg(downloadName())
+                                       : QStringLiteral("Cancelled %1").arg(downloadName()));
         if (QTest::currentTestFailed())
             return;
         QPointer<QWidget> closing = window;
@@ -811,9 +822,9 @@ void TestDownloads::shouldTellHowTheDownloadEnded_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("saved") << "saved" << QStringLiteral("Saved %1").arg(downloadName);
-    QTest::newRow("cut off") << "cut off" << QStringLiteral("Failed %1").arg(downloadName);
-    QTest::newRow("cancelled") << "cancelled" << QStringLiteral("Cancelled %1").arg(downloadName);
+    QTest::newRow("saved") << "saved" << QStringLiteral("Saved %1").arg(downloadName());
+    QTest::newRow("cut off") << "cut off" << QStringLiteral("Failed %1").arg(downloadName());
+    QTest::newRow("cancelled") << "cancelled" << QStringLiteral("Cancelled %1").arg(downloadName());
 }
 
 void TestDownloads::shouldTellHowTheDownloadEnded()
@@ -830,12 +841,12 @@ void TestDownloads::shouldTellHowTheDownloadEnded()
         m_site.setThrottle(16 * 1024, 40);
     else
         m_site.setThrottle(64 * 1024, 20);
-    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName());
 
     pressUpdate();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_downloadWindow->windowTitle(), QStringLiteral("Downloading %1").arg(downloadName));
+    QCOMPARE(m_downloadWindow->windowTitle(), QStringLiteral("Downloading %1").arg(downloadName()));
     auto *progress =
         m_downloadWindow->findChild<QProgressBar *>(QStringLiteral("downloadProgress"));
     if (how == QLatin1String("cancelled")) {
@@ -889,7 +900,7 @@ void TestDownloads::waitForProgress(QWidget *window)
 
 void TestDownloads::shouldCancelWhenTheWindowCloses()
 {
-    startSlowDownload(QDir(downloadFolder()).filePath(downloadName));
+    startSlowDownload(QDir(downloadFolder()).filePath(downloadName()));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(downloadFolderEntries().size(), m_entriesBefore.size() + 1);
@@ -917,7 +928,7 @@ void TestDownloads::shouldCloseAFinishedDownloadWithAKey()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     m_site.setThrottle(64 * 1024, 20);
-    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName);
+    m_saveDialog.answer = QDir(downloadFolder()).filePath(downloadName());
     pressUpdate();
     if (QTest::currentTestFailed())
         return;
@@ -932,7 +943,7 @@ void TestDownloads::shouldCloseAFinishedDownloadWithAKey()
     // While the download runs, the key gives nothing up.
     press();
     QVERIFY(window);
-    waitForDownloadEnd(window, QStringLiteral("Saved %1").arg(downloadName));
+    waitForDownloadEnd(window, QStringLiteral("Saved %1").arg(downloadName()));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(QFileInfo::exists(m_saveDialog.answer));
@@ -946,13 +957,13 @@ void TestDownloads::shouldNotMakeAFolderThatWentAway()
 {
     const QString folder = QDir(downloadFolder()).filePath(QStringLiteral("chosen"));
     QVERIFY(QDir().mkpath(folder));
-    startSlowDownload(QDir(folder).filePath(downloadName));
+    startSlowDownload(QDir(folder).filePath(downloadName()));
     if (QTest::currentTestFailed())
         return;
 
     QVERIFY(QDir(folder).removeRecursively());
 
-    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName));
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName()));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(
@@ -997,13 +1008,13 @@ void TestDownloads::shouldShowHowFarAFailedWriteGot()
     } else {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
-    m_saveDialog.answer = QDir(folder).filePath(downloadName);
+    m_saveDialog.answer = QDir(folder).filePath(downloadName());
 
     pressUpdate();
     if (QTest::currentTestFailed())
         return;
 
-    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName));
+    waitForDownloadEnd(m_downloadWindow, QStringLiteral("Failed %1").arg(downloadName()));
     if (QTest::currentTestFailed())
         return;
     auto *progress =

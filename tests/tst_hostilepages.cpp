@@ -68,7 +68,7 @@ QString stuckNoticeIn(QWidget *view)
 
 int triesIn(const QString &title)
 {
-    return title.startsWith(QLatin1String("tries ")) ? title.mid(6).toInt() : -1;
+    return title.startsWith(QLatin1String("tries ")) ? QStringView(title).mid(6).toInt() : -1;
 }
 
 } // namespace
@@ -1123,7 +1123,7 @@ int runChild(const QString &kind, const QString &ending)
 
     QTimer poll;
     bool sent = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         QWidget *lookup = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String("frmQelHS") && widget->isVisible())

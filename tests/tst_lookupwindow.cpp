@@ -219,7 +219,7 @@ void TestLookupWindow::shouldDrawNameBoxesInNavyTypewriter()
         // stands in: narrow and wide letters advance alike as drawn. (Some
         // such faces are not marked fixed-pitch, so the mark says nothing.)
         const QFontMetricsF metrics(font, box);
-        for (const QChar letter : QStringLiteral("lmW.0"))
+        for (const QChar letter : QStringView(u"lmW.0"))
             QCOMPARE(metrics.horizontalAdvance(letter),
                      metrics.horizontalAdvance(QLatin1Char('i')));
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
@@ -391,17 +391,19 @@ void TestLookupWindow::shouldLeaveTheKeyCodeAsItCame()
 {
     activateLookupWindow();
     auto *box = control<NameBox>("txtUsername2");
-    QList<quint16> seenAfterWindow;
-    // Connected after the window's own handler: every key reaches both with its
+    // Heard after the window's own handler: every key reaches both with its
     // code, and the box types it as it came.
-    connect(box, &NameBox::characterTyped, this, [&](char16_t code) { seenAfterWindow << code; });
+    QSignalSpy seenAfterWindow(box, &NameBox::characterTyped);
 
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("Zo"));
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Backspace);
 
-    QCOMPARE(seenAfterWindow, (QList<quint16>{'Z', 'o', 13, 8}));
+    QList<quint16> codes;
+    for (const QList<QVariant> &signal : std::as_const(seenAfterWindow))
+        codes << signal.constFirst().value<char16_t>();
+    QCOMPARE(codes, (QList<quint16>{'Z', 'o', 13, 8}));
     QCOMPARE(box->text(), QStringLiteral("Z"));
     const QList<Navigation> expected = {{"wbc1", lookup("Zo")}};
     QCOMPARE(navigationsSinceStart(), expected);

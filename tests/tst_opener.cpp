@@ -295,7 +295,7 @@ void TestOpener::shouldHandTheOpenerNoFileOfTheProgram()
         given.insert(line.section(QLatin1Char(' '), 0, 0).toInt(),
                      line.section(QLatin1Char(' '), 1));
     const QString listing = contentsOf(log);
-    QVERIFY2(given.keys() == (QList<int>{0, 1, 2}),
+    QVERIFY2(given.size() == 3 && given.contains(0) && given.contains(1) && given.contains(2),
              qPrintable(QStringLiteral("The opener was given:\n") + listing));
 #if defined(Q_OS_LINUX)
     // None of the three is the program's own, nor its terminal.

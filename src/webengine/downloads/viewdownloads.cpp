@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString refusedLine = QStringLiteral("refusedDownload");
+constexpr QLatin1String refusedLine("refusedDownload");
 
 // What a page offers to be clicked for: its links and its buttons.
 const char clickable[] = "a[href], area[href], button, input[type=button], input[type=submit], "

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString stuckLine = QStringLiteral("stuckNotice");
+constexpr QLatin1String stuckLine("stuckNotice");
 
 } // namespace
 

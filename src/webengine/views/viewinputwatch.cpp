@@ -62,16 +62,19 @@ bool ViewInputWatch::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        pressedAt(watched, static_cast<QMouseEvent *>(event)->position());
+        break;
     case QEvent::TouchBegin:
-        if (!onNoticeBar(watched) && watched->isWidgetType()) {
-            const QPointF at = event->type() == QEvent::TouchBegin
-                                   ? static_cast<QTouchEvent *>(event)->points().value(0).position()
-                                   : static_cast<QMouseEvent *>(event)->position();
-            Q_EMIT pressed(static_cast<QWidget *>(watched)->mapTo(m_view, at.toPoint()));
-        }
+        pressedAt(watched, static_cast<QTouchEvent *>(event)->points().value(0).position());
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ViewInputWatch::pressedAt(QObject *watched, QPointF at)
+{
+    if (!onNoticeBar(watched) && watched->isWidgetType())
+        Q_EMIT pressed(static_cast<QWidget *>(watched)->mapTo(m_view, at.toPoint()));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 
 class QPoint;
 class QWidget;
@@ -30,6 +31,8 @@ protected:
 
 private:
     void watch(QObject *object);
+    // A press at at in watched, told unless it was on the notice bar.
+    void pressedAt(QObject *watched, QPointF at);
 
     QWidget *const m_view;
 };
