@@ -138,10 +138,10 @@ std::optional<int> handle(int argc, char *argv[])
         return usageError;
     }
     case Request::UnexpectedArgument:
-        print(stderr,
-              name + QStringLiteral(": ") +
-                  Texts::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
-                  QLatin1Char('\n'));
+        print(stderr, name + QStringLiteral(": ") +
+                          Texts::tr("Unexpected argument %1.")
+                              .arg(Translations::quoted(parser.positionalArguments().first())) +
+                          QLatin1Char('\n'));
         return usageError;
     case Request::Help:
     case Request::HelpAll: {
