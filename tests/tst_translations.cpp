@@ -267,6 +267,8 @@ void TestTranslations::initTestCase()
     // What the start-up installed from the environment (QELHS_TEST_MAIN):
     // the first test reads it before any other language is installed.
     m_startLanguage = QString::fromLatin1(qgetenv("QELHS_TEST_LOCALE")).section(u'.', 0, 0);
+    if (m_startLanguage.isEmpty())
+        m_startLanguage = QStringLiteral("C");
 }
 
 void TestTranslations::cleanupTestCase()
