@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>قيمة غير متوقّعة بعد ”%1“.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>يعرض المساعدة بما فيها خيارات Qt الخاصة.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Неочаквана стойност след „%1“.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Показва помощ, включително специфичните за Qt опции.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

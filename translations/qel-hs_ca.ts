@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valor inesperat després de «%1».</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Mostra l&apos;ajuda, incloent-hi les opcions genèriques de les Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

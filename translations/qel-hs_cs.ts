@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>Zobrazit informace o verzi.</translation>
+        <translation>Zobrazí informace o verzi.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Neočekávaná hodnota po „%1“.</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Zobrazí nápovědu včetně voleb specifických pro Qt.</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Uventet værdi efter “%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Viser hjælp, inklusive Qt-specifikke tilvalg.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Wert unerwartet nach „%1“.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Zeigt Hilfe einschließlich der generischen Qt-Optionen an.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>مقدار نامنتظره برای «%1».</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>راهنما را همراه با گزینه‌های ویژهٔ Qt نمایش می‌دهد.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Odottamaton arvo valitsimen ”%1” jälkeen.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Näyttää ohjeen Qt:n omine valitsimineen.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

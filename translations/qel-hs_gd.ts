@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Tha luach air nach robh dùil às dèidh “%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Seallaidh seo cobhair le roghainnean sònraichte Qt na broinn.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>ערך לא צפוי אחרי ”%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>מציג עזרה כולל אפשרויות ייחודיות ל־Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

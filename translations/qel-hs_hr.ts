@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Neočekivana vrijednost nakon „%1“.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Prikazuje pomoć uključujući opcije specifične za Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Váratlan érték ez után: „%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Megjeleníti a súgót, az általános Qt kapcsolókkal együtt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

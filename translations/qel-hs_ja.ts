@@ -266,15 +266,15 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>バージョン情報を表示する。</translation>
+        <translation>バージョン情報を表示します。</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>「%1」 の後が予期せぬ値です。</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Qt の一般オプションを含むヘルプを表示します。</translation>
     </message>
 </context>
 <context>

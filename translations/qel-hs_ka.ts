@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>მოულოდნელი მნიშვნელობა „%1“-ის შემდეგ.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>აჩვენებს დახმარებას Qt-ის პარამეტრების ჩათვლით.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Negaidīta vērtība pēc “%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Rāda palīdzību, ieskaitot Qt specifiskās opcijas.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

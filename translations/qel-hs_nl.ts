@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Help tonen over de opties voor de opdrachtregel.</translation>
+        <translation>Toont help over de opties van de opdrachtregel.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Help tonen inclusief Qt specifieke opties.</translation>
+        <translation>Toont help, inclusief de Qt-specifieke opties.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Onverwachte waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Toont help, inclusief de algemene Qt-opties.</translation>
     </message>
 </context>
 <context>

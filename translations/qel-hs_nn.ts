@@ -266,15 +266,15 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Vis hjelp til kommandolinjevala.</translation>
+        <translation>Viser hjelp til kommandolinjevala.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Vis hjelp, òg for Qt-spesifikke val.</translation>
+        <translation>Viser hjelp, òg for Qt-spesifikke val.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>Vis versjonsinformasjon.</translation>
+        <translation>Viser versjonsinformasjon.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Uventa verdi etter «%1».</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Viser hjelp, òg for dei generelle Qt-vala.</translation>
     </message>
 </context>
 <context>

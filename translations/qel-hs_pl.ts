@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Nieoczekiwana wartość po „%1”.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

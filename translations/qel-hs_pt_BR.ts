@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Mostra a ajuda nas opções da linha de comando.</translation>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Mostra a ajuda com inclusão das opções específicas do Qt.</translation>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valor inesperado após “%1”.</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Mostra a ajuda, incluindo as opções gerais do Qt.</translation>
     </message>
 </context>
 <context>

@@ -266,15 +266,15 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Вывод справки по параметрам командной строки.</translation>
+        <translation>Выводит справку по параметрам командной строки.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Вывод справки с особыми параметрами Qt.</translation>
+        <translation>Выводит справку, включая особые параметры Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>Показать сведения о версии.</translation>
+        <translation>Показывает сведения о версии.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Неожиданное значение после «%1».</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Выводит справку, включая общие параметры Qt.</translation>
     </message>
 </context>
 <context>

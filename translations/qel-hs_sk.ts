@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Neočakávaná hodnota za „%1“.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Zobrazí pomocníka vrátane volieb špecifických pre Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

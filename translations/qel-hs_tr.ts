@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>“%1” sonrası beklenmeyen değer.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Genel Qt seçeneklerini de içeren yardımı görüntüler.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

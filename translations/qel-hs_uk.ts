@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Неочікуване значення після «%1».</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Відображає довідку, включно з параметрами, специфічними для Qt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

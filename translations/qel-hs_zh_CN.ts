@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>在命令行选项上显示帮助。</translation>
+        <translation>显示命令行选项的帮助。</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>“%1”之后的异常值。</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>显示包括 Qt 特有选项的帮助。</translation>
     </message>
 </context>
 <context>

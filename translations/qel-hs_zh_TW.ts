@@ -292,6 +292,10 @@
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>「%1」後發現非預期的值。</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>顯示包含 Qt 特有選項的說明。</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -29,6 +29,8 @@ namespace {
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Options:", ""),
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Displays help on commandline options.", ""),
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Displays help including Qt specific options.", ""),
+    // Qt 6.8's words for --help-all.
+    QT_TRANSLATE_NOOP3("QCommandLineParser", "Displays help, including generic Qt options.", ""),
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Displays version information.", ""),
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Unknown option '%1'.", ""),
     QT_TRANSLATE_NOOP3("QCommandLineParser", "Unknown options: %1.", ""),
