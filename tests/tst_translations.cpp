@@ -282,7 +282,13 @@ void TestTranslations::addLanguages()
     if (!m_startLanguage.startsWith(QLatin1String("C")))
         QSKIP("the languages one by one run in the C.UTF-8 run");
     QTest::addColumn<QString>("language");
-    const QStringList languages = Translations::languages() + writtenLanguages;
+    // The catalogues built into the program, qel-hs_de.qm and so on.
+    QStringList languages;
+    for (const QString &file :
+         QDir(QStringLiteral(":/translations"))
+             .entryList({QStringLiteral("qel-hs_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(7).chopped(3);
+    languages << writtenLanguages;
     for (const QString &language : languages)
         QTest::newRow(qPrintable(language)) << language;
 }
@@ -338,11 +344,11 @@ void TestTranslations::shouldHaveACatalogueForEachLanguageOfQtsCatalogues()
     const QStringList qtCatalogues = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
                                          .entryList({QStringLiteral("qtbase_*.qm")}, QDir::Files);
     QVERIFY(!qtCatalogues.isEmpty());
-    const QStringList languages = Translations::languages();
     for (const QString &file : qtCatalogues) {
         const QString language = file.mid(7).chopped(3);
         if (language != QLatin1String("en"))
-            QVERIFY2(languages.contains(language), qPrintable(language));
+            QVERIFY2(QFile::exists(QStringLiteral(":/translations/qel-hs_%1.qm").arg(language)),
+                     qPrintable(language));
     }
 }
 

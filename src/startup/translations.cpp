@@ -2,7 +2,6 @@
 #include "translations.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -88,19 +87,6 @@ void install()
 {
     if (!asWritten())
         install(QLocale::system());
-}
-
-QStringList languages()
-{
-    QStringList names;
-    const QStringList files =
-        QDir(ownFolder).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString name = languageOf(file);
-        if (!name.isEmpty())
-            names << name;
-    }
-    return names;
 }
 
 QString quoted(const QString &text)

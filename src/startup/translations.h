@@ -27,10 +27,6 @@ void install();
 // string where every text stays as written.
 QString install(const QLocale &locale);
 
-// The languages that the program has a catalogue for, as named in the
-// catalogues ("de", "pt_BR", ...), in alphabetical order.
-QStringList languages();
-
 // A name or word that a message quotes, in the quotation marks of the
 // language of the catalogues installed (QLocale::quoteString()): „Ann“ in
 // German, « Ann » in French; 'Ann', as written, where none is.
