@@ -9,10 +9,15 @@ fails for every text that the catalogue lacks or holds unfinished, every text
 it holds that the sources no longer have, and every translation whose
 placeholders (%1, %2, ...) or leading and trailing spaces are not its
 source's. It also fails where lupdate warns about a text it cannot place,
-such as a tr() without a class around it.
+such as a tr() without a class around it, where a language of the build's
+list has no catalogue or a catalogue is of no language of the list, and
+where a catalogue says it is in another language than its name (lrelease
+takes the plural rules from that).
 
-Usage: catalogues_test.py LUPDATE SOURCES_LIST INCLUDE_DIR CATALOGUE_DIR
-SOURCES_LIST holds the translated sources, one a line, as the build lists them.
+Usage: catalogues_test.py LUPDATE SOURCES_LIST INCLUDE_DIR CATALOGUE_DIR LANGUAGES
+SOURCES_LIST holds the translated sources, one a line, as the build lists
+them; LANGUAGES the build's languages (translations/translations.cmake), one
+a line.
 """
 import collections
 import pathlib
@@ -34,6 +39,10 @@ def edges(text):
 
 def check(lupdate, sources_list, include_dir, catalogue, work):
     problems = []
+    language = catalogue.stem.split("_", 1)[1]
+    declared = ET.parse(catalogue).getroot().get("language", "")
+    if declared != language and not declared.startswith(language + "_"):
+        problems.append(f"says it is in the language {declared!r}")
     copy = work / catalogue.name
     shutil.copyfile(catalogue, copy)
     run = subprocess.run(
@@ -65,12 +74,20 @@ def check(lupdate, sources_list, include_dir, catalogue, work):
 
 
 def main():
-    lupdate, sources_list, include_dir, folder = sys.argv[1:5]
+    lupdate, sources_list, include_dir, folder, languages_list = sys.argv[1:6]
     catalogues = sorted(pathlib.Path(folder).glob("*.ts"))
     if not catalogues:
         print(f"FAIL: no catalogue in {folder}")
         return 1
     failed = 0
+    languages = pathlib.Path(languages_list).read_text().split()
+    names = {catalogue.stem.split("_", 1)[1] for catalogue in catalogues}
+    for language in sorted(set(languages) - names):
+        print(f"FAIL: the language {language} has no catalogue qel-hs_{language}.ts")
+        failed += 1
+    for language in sorted(names - set(languages)):
+        print(f"FAIL: qel-hs_{language}.ts is of no language in translations.cmake")
+        failed += 1
     with tempfile.TemporaryDirectory() as work:
         for catalogue in catalogues:
             problems = check(lupdate, sources_list, include_dir, catalogue, pathlib.Path(work))

@@ -7,7 +7,11 @@
 # display that cannot be opened is one line naming it, with status 1, from a
 # program that ends by itself rather than by a signal, leaving no core file.
 # All that in C.UTF-8, as written whatever LANGUAGE says; then, in German
-# and French, Qt's texts and the program's in the locale's language.
+# and French, Qt's texts and the program's in the locale's language, with
+# names quoted as the language quotes them; in languages whose Qt catalogue
+# lacks some of Qt's texts (or that Qt has no catalogue for), no English
+# line; in languages the program has no catalogue for, exactly what C.UTF-8
+# prints; and which of LC_ALL, LC_MESSAGES, LANG and LANGUAGE decides.
 # Usage: commandline.sh PROGRAM VERSION
 set -euo pipefail
 program="$1"
@@ -198,8 +202,84 @@ while IFS='|' read -r name usage options description option unknown unexpected n
     run -- --version
     [[ "$out" == "qel-hs $version" ]] || check_failed "did not print the version alone"
 done <<'EOF_CASES'
-de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option|Unerwartetes Argument 'Ann'.|Keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt, und WAYLAND_DISPLAY ist nicht gesetzt.
-fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue|Argument inattendu "Ann".|Aucun affichage à ouvrir : DISPLAY n'est pas défini et WAYLAND_DISPLAY n'est pas défini.
+de_DE.UTF-8|Aufruf|[Optionen]|Ruft die Highscore-Seite eines Qel-Spielers anhand seines Namens auf.|Das zu verwendende Fenstersystem-Plugin.|Unbekannte Option „frobnicate“.|Unerwartetes Argument „Ann“.|Keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt, und WAYLAND_DISPLAY ist nicht gesetzt.
+fr_FR.UTF-8|Utilisation|[options]|Recherche la page des meilleurs scores d'un joueur de Qel d'après son nom.|Le greffon de système de fenêtres à utiliser.|Option inconnue « frobnicate ».|Argument inattendu « Ann ».|Aucun affichage à ouvrir : DISPLAY n'est pas défini et WAYLAND_DISPLAY n'est pas défini.
+EOF_CASES
+
+# Every line of the French help in one voice, the program's: "Affiche",
+# not Qt's "Afficher".
+use_locale fr_FR.UTF-8 "$work/locales"
+current="--help-all in fr_FR.UTF-8, its voice"
+run -- --help-all
+! grep -q "Afficher" "$work/out" || check_failed "mixes Afficher with Affiche"
+
+# Qt's and the program's English, which no line of another language holds:
+# Qt's catalogues of these lack some of Qt's texts (the help options), or
+# Qt has none for the language (Georgian on Debian 12).
+english=("Usage:" "Options:" "Displays help" "Displays version" "Looks up a Qel player"
+    "Unknown option" "Unexpected argument" "No display to open" "The window system plugin")
+for name in es_ES.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ar_EG.UTF-8 he_IL.UTF-8 sk_SK.UTF-8 ka_GE.UTF-8; do
+    use_locale "$name" "$work/locales"
+    for arguments in --help --help-all --frobnicate Ann ""; do
+        current="${arguments:-no display} in $name"
+        # shellcheck disable=SC2086
+        run -- $arguments
+        for text in "${english[@]}"; do
+            ! grep -qF -- "$text" "$work/out" "$work/err" || check_failed "says in English: $text"
+        done
+    done
+done
+
+# Where the program has no catalogue, everything is as written, Qt's texts
+# too, though Qt may have a catalogue of the language.
+use_locale C.UTF-8 "$work/locales"
+for arguments in --help --help-all --frobnicate Ann; do
+    # shellcheck disable=SC2086
+    run -- $arguments
+    cp "$work/out" "$work/written.out"
+    cp "$work/err" "$work/written.err"
+    for name in el_GR.UTF-8 sv_SE.UTF-8; do
+        use_locale "$name" "$work/locales"
+        current="$arguments in $name"
+        # shellcheck disable=SC2086
+        run -- $arguments
+        cmp -s "$work/out" "$work/written.out" && cmp -s "$work/err" "$work/written.err" ||
+            check_failed "does not print what C.UTF-8 prints"
+    done
+    use_locale C.UTF-8 "$work/locales"
+done
+
+# Which variable decides: the first of LC_ALL, LC_MESSAGES and LANG that is
+# set, as the C library reads it; C there keeps every text as written, and
+# otherwise LANGUAGE's list comes first, up to its first language that the
+# program has a catalogue for.
+for name in de_DE.UTF-8 fr_FR.UTF-8 sv_SE.UTF-8; do
+    use_locale "$name" "$work/locales"
+done
+use_locale C.UTF-8 "$work/locales"
+while IFS='|' read -r environment usage; do
+    current="--help with $environment"
+    unset LANG LC_ALL
+    # shellcheck disable=SC2086
+    run $environment -- --help
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    [[ "$(head -n 1 "$work/out")" == "$usage"* ]] ||
+        check_failed "the usage line is not in the language of: $usage"
+done <<'EOF_CASES'
+LANG=de_DE.UTF-8|Aufruf
+LANG=C.UTF-8 LC_ALL=de_DE.UTF-8|Aufruf
+LANG=de_DE.UTF-8 LC_ALL=C.UTF-8|Usage
+LANG=C.UTF-8 LC_MESSAGES=de_DE.UTF-8|Aufruf
+LANG=de_DE.UTF-8 LC_MESSAGES=C.UTF-8|Usage
+LANG=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8|Utilisation
+LC_MESSAGES=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8|Utilisation
+LC_MESSAGES=fr_FR.UTF-8 LC_ALL=C.UTF-8|Usage
+LANG=C.UTF-8 LC_MESSAGES=C.UTF-8 LC_ALL=de_DE.UTF-8|Aufruf
+LANG=fr_FR.UTF-8 LANGUAGE=de|Aufruf
+LANG=de_DE.UTF-8 LANGUAGE=sv:fr|Utilisation
+LANG=sv_SE.UTF-8 LANGUAGE=de|Aufruf
+LC_ALL=C.UTF-8 LANGUAGE=de|Usage
+LANG=sv_SE.UTF-8|Usage
 EOF_CASES
 
 if ((failures > 0)); then

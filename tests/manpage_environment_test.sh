@@ -39,7 +39,10 @@ fail() {
 
 [[ -f "$manpage" ]] || fail "there is no manual page at data/qel-hs.1"
 
-mapfile -t sources < <(find "$source_dir/src" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) | sort)
+# Qt's texts that the catalogues keep (src/startup/qttexts.cpp) are texts,
+# not names, though one is spelled as a variable's (QT_LAYOUT_DIRECTION).
+mapfile -t sources < <(find "$source_dir/src" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) \
+    ! -name qttexts.cpp | sort)
 [[ ${#sources[@]} -gt 0 ]] || fail "no sources under src/"
 
 # The names handed to the environment calls directly, and the literals

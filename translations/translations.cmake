@@ -14,9 +14,18 @@
 # "catalogues" fails while one lacks a text or holds an unfinished one.
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
-set(QELHS_TS_FILES
-    ${CMAKE_CURRENT_LIST_DIR}/qel-hs_de.ts
-    ${CMAKE_CURRENT_LIST_DIR}/qel-hs_fr.ts)
+# Every language that Qt's own catalogues (Debian's qt6-translations-l10n,
+# Debian 12's and 13's together) have a qtbase catalogue for: the program
+# speaks each of them whole, Qt's texts in its windows and --help included,
+# and stays English in any other (see docs/design/languages.md). The README's
+# and the manual page's lists, and the test "catalogues", follow this one.
+set(QELHS_LANGUAGES
+    ar bg ca cs da de es fa fi fr gd he hr hu it ja ka ko lv nl nn pl pt_BR ru sk tr uk
+    zh_CN zh_TW)
+set(QELHS_TS_FILES "")
+foreach(language IN LISTS QELHS_LANGUAGES)
+    list(APPEND QELHS_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/qel-hs_${language}.ts)
+endforeach()
 # The targets whose texts the catalogues hold.
 set(source_targets qel-hs qelhs_core qelhs_rules qelhs_webengine)
 # No line numbers in the catalogues, which would change with every edit of a
@@ -54,3 +63,6 @@ endif()
 # checks them.
 list(JOIN QELHS_TRANSLATED_SOURCES "\n" sources_text)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/translated-sources.txt CONTENT "${sources_text}\n")
+# And the languages, one a line, for the same test.
+list(JOIN QELHS_LANGUAGES "\n" languages_text)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/languages.txt CONTENT "${languages_text}\n")

@@ -140,8 +140,8 @@ std::optional<int> handle(int argc, char *argv[])
     }
     case Request::UnexpectedArgument:
         print(stderr, name + QStringLiteral(": ") +
-                          Texts::tr("Unexpected argument '%1'.")
-                              .arg(parser.positionalArguments().constFirst()) +
+                          Texts::tr("Unexpected argument %1.")
+                              .arg(Translations::quoted(parser.positionalArguments().constFirst())) +
                           QLatin1Char('\n'));
         return usageError;
     case Request::Help:

@@ -3,16 +3,21 @@
 #include "translations.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace Translations {
 
 namespace {
 
-// The locale that says which language messages are in, as the C library
-// reads it; Qt would take LANGUAGE's list even under C.
+const QString ownFolder = QStringLiteral(":/translations");
+const QString ownName = QStringLiteral("qel-hs");
+
+// The messages locale as the C library reads it: the first of these that
+// is set, whatever comes after it.
 bool asWritten()
 {
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -23,27 +28,79 @@ bool asWritten()
     return false;
 }
 
-void load(const QLocale &locale, const QString &catalogue, const QString &folder)
+// The language of one of the program's catalogues, from its file name:
+// "pt_BR" for qel-hs_pt_BR.qm; empty for any other file.
+QString languageOf(const QString &file)
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, catalogue, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    static const QRegularExpression pattern(QStringLiteral("^qel-hs_(.+)\\.qm$"));
+    return pattern.match(QFileInfo(file).fileName()).captured(1);
+}
+
+// The catalogues installed last, which the next install() replaces.
+QPointer<QObject> &installed()
+{
+    static QPointer<QObject> holder;
+    return holder;
+}
+
+// The language of the catalogues installed last; empty where none is.
+QString &installedLanguage()
+{
+    static QString language;
+    return language;
 }
 
 } // namespace
 
+QString install(const QLocale &locale)
+{
+    delete installed().data();
+    installedLanguage().clear();
+    auto *holder = new QObject(QCoreApplication::instance());
+    installed() = holder;
+
+    auto *own = new QTranslator(holder);
+    if (!own->load(locale, ownName, QStringLiteral("_"), ownFolder)) {
+        delete own;
+        return QString();
+    }
+    // Qt's catalogues of the language that the program's own catalogue is
+    // in, not of the next one in the user's list: a language that Qt has no
+    // catalogue for takes Qt's texts from the program's alone.
+    const QString name = languageOf(own->filePath());
+    const QLocale language(name);
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &catalogue : {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")}) {
+        auto *qt = new QTranslator(holder);
+        if (qt->load(language, catalogue, QStringLiteral("_"), qtFolder))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    }
+    // The last installed is asked first: the program's texts of Qt's fill
+    // in where Qt's catalogue lacks them, and are Qt's own where it has them.
+    QCoreApplication::installTranslator(own);
+    installedLanguage() = name;
+    return name;
+}
+
 void install()
 {
-    if (asWritten())
-        return;
-    const QLocale locale = QLocale::system();
-    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    load(locale, QStringLiteral("qtbase"), qtFolder);
-    load(locale, QStringLiteral("qtwebengine"), qtFolder);
-    // Built into the program; the last installed is asked first.
-    load(locale, QStringLiteral("qel-hs"), QStringLiteral(":/translations"));
+    if (!asWritten())
+        install(QLocale::system());
+}
+
+QString quoted(const QString &text)
+{
+    // As written where no catalogue is installed.
+    if (installedLanguage().isEmpty())
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    const QLocale locale(installedLanguage());
+    // French sets a narrow no-break space inside its guillemets, which
+    // QLocale's marks leave out.
+    if (locale.language() == QLocale::French)
+        return locale.quoteString(QChar(0x202f) + text + QChar(0x202f));
+    return locale.quoteString(text);
 }
 
 CoreApplication::CoreApplication(char *program)

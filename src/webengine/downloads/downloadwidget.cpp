@@ -30,6 +30,9 @@ DownloadWidget::DownloadWidget(const QString &destination)
     setAttribute(Qt::WA_DeleteOnClose);
     m_file->setObjectName(QStringLiteral("downloadFile"));
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
+    // The percentage as the language writes it: "17 %" in French, "%17" in
+    // Turkish; %p is the number, in the locale's digits.
+    m_progress->setFormat(tr("%p%", "download progress in percent"));
     m_status->setObjectName(QStringLiteral("downloadStatus"));
     m_button->setObjectName(QStringLiteral("downloadCancel"));
     setWindowTitle(tr("Downloading %1").arg(m_fileName));
