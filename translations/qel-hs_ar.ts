@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;العنوان طويل جدًا&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;تعذّر عرض هذه الصفحة&lt;/h1&gt;&lt;p&gt;طول عنوانها %1 حرفًا؛ ويحمّل عارض الويب عناوين يصل طولها إلى %2 حرفًا.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>رُفض تنزيل بدأته هذه الصفحة من تلقاء نفسها.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;توقّفت الصفحة&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;تعذّر عرض هذه الصفحة&lt;/h1&gt;&lt;p&gt;توقّفت الصفحة %1 عن العمل %2 مرات، ولن يُعاد تحميلها تلقائيًا.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>انتهى البرنامج %1 بشكل غير طبيعي</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>رُفض تنزيل بدأته هذه الصفحة من تلقاء نفسها.</translation>
     </message>
 </context>
 <context>

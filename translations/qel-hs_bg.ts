@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Адресът е твърде дълъг&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Тази страница не може да бъде показана&lt;/h1&gt;&lt;p&gt;Адресът ѝ е дълъг %1 знака; уеб изгледът зарежда адреси с дължина до %2 знака.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Сваляне, стартирано от страницата по нейна инициатива, беше отказано.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Страницата спря&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Тази страница не може да бъде показана&lt;/h1&gt;&lt;p&gt;Страницата на адрес %1 спря да работи %2 пъти и не се зарежда повторно от само себе си.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>програмата %1 завърши неочаквано</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Сваляне, стартирано от страницата по нейна инициатива, беше отказано.</translation>
     </message>
 </context>
 <context>

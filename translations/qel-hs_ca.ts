@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adreça massa llarga&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;No s&apos;ha pogut mostrar aquesta pàgina&lt;/h1&gt;&lt;p&gt;La seva adreça té %1 caràcters; la vista web carrega adreces de fins a %2 caràcters.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>S&apos;ha rebutjat una baixada que aquesta pàgina havia iniciat pel seu compte.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Pàgina aturada&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;No s&apos;ha pogut mostrar aquesta pàgina&lt;/h1&gt;&lt;p&gt;La pàgina %1 ha deixat de funcionar %2 vegades i no es torna a carregar per si sola.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ El voleu substituir?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>el programa %1 ha acabat de manera anòmala</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>S&apos;ha rebutjat una baixada que aquesta pàgina havia iniciat pel seu compte.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresa je příliš dlouhá&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Tuto stránku nelze zobrazit&lt;/h1&gt;&lt;p&gt;Její adresa má %1 znaků; webové zobrazení načítá adresy o délce nejvýše %2 znaků.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Stahování, které tato stránka spustila sama od sebe, bylo odmítnuto.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stránka zastavena&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Tuto stránku nelze zobrazit&lt;/h1&gt;&lt;p&gt;Stránka %1 přestala fungovat %2krát a sama se znovu nenačte.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Chcete jej nahradit?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>program %1 skončil neobvyklým způsobem</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Stahování, které tato stránka spustila sama od sebe, bylo odmítnuto.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adressen er for lang&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Siden kunne ikke vises&lt;/h1&gt;&lt;p&gt;Dens adresse er %1 tegn lang; webvisningen indlæser adresser på op til %2 tegn.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>En download, som siden selv startede, blev afvist.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Siden er stoppet&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Siden kunne ikke vises&lt;/h1&gt;&lt;p&gt;Siden på %1 holdt op med at virke %2 gange og indlæses ikke igen af sig selv.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Vil du erstatte den?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>programmet %1 afsluttede unormalt</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>En download, som siden selv startede, blev afvist.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Dirección demasiado larga&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;No se pudo mostrar esta página&lt;/h1&gt;&lt;p&gt;Su dirección tiene %1 caracteres; la vista web carga direcciones de hasta %2 caracteres.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Se rechazó una descarga que esta página inició por su cuenta.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Página detenida&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;No se pudo mostrar esta página&lt;/h1&gt;&lt;p&gt;La página %1 dejó de funcionar %2 veces y no se vuelve a cargar por sí sola.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>el programa %1 terminó de forma anómala</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Se rechazó una descarga que esta página inició por su cuenta.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;نشانی بیش از حد طولانی است&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;این صفحه نمایش داده نشد&lt;/h1&gt;&lt;p&gt;نشانی آن %1 نویسه است؛ نمای وب نشانی‌هایی تا %2 نویسه را بار می‌کند.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>بارگیری‌ای که این صفحه خودسرانه آغاز کرده بود رد شد.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;صفحه متوقف شد&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;این صفحه نمایش داده نشد&lt;/h1&gt;&lt;p&gt;صفحهٔ موجود در %1، %2 بار از کار افتاد و دیگر خودبه‌خود دوباره بار نمی‌شود.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>برنامهٔ %1 به طور غیرعادی پایان یافت</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>بارگیری‌ای که این صفحه خودسرانه آغاز کرده بود رد شد.</translation>
     </message>
 </context>
 <context>

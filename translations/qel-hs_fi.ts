@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Osoite on liian pitkä&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Tätä sivua ei voitu näyttää&lt;/h1&gt;&lt;p&gt;Sen osoitteessa on %1 merkkiä; verkkonäkymä lataa enintään %2 merkin pituisia osoitteita.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Sivun itse käynnistämä lataus estettiin.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Sivu pysähtyi&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Tätä sivua ei voitu näyttää&lt;/h1&gt;&lt;p&gt;Sivu %1 lakkasi toimimasta %2 kertaa, eikä sitä ladata uudelleen itsestään.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Korvataanko se?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>ohjelma %1 päättyi epänormaalisti</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Sivun itse käynnistämä lataus estettiin.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Tha an seòladh ro fhada&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cha b’ urrainn dhuinn an duilleag seo a shealltainn&lt;/h1&gt;&lt;p&gt;Tha an seòladh aice %1 caractar a dh’fhaid; luchdaichidh an sealladh-lìn seòlaidhean suas ri %2 caractar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Chaidh luchdadh a-nuas a thòisich an duilleag seo leatha fhèin a dhiùltadh.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stad an duilleag&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Cha b’ urrainn dhuinn an duilleag seo a shealltainn&lt;/h1&gt;&lt;p&gt;Sguir an duilleag aig %1 ag obair %2 tursan agus cha tèid a luchdadh a-rithist leatha fhèin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ A bheil thu airson am fear ùr a chur ’na àite?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>thàinig am prògram %1 gu crìoch gu neo-àbhaisteach</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Chaidh luchdadh a-nuas a thòisich an duilleag seo leatha fhèin a dhiùltadh.</translation>
     </message>
 </context>
 <context>

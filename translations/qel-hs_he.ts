@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;הכתובת ארוכה מדי&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;לא ניתן היה להציג את הדף הזה&lt;/h1&gt;&lt;p&gt;אורך הכתובת שלו הוא %1 תווים; תצוגת הרשת טוענת כתובות של עד %2 תווים.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>הורדה שהדף הזה התחיל מעצמו נדחתה.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;הדף נעצר&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;לא ניתן היה להציג את הדף הזה&lt;/h1&gt;&lt;p&gt;הדף בכתובת %1 הפסיק לפעול %2 פעמים, ואינו נטען שוב מעצמו.‏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>התוכנית %1 הסתיימה באופן חריג</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>הורדה שהדף הזה התחיל מעצמו נדחתה.</translation>
     </message>
 </context>
 <context>

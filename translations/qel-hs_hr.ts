@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adresa je predugačka&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Ovu stranicu nije moguće prikazati&lt;/h1&gt;&lt;p&gt;Njezina adresa ima %1 znakova; web prikaz učitava adrese do %2 znakova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Odbijeno je preuzimanje koje je ova stranica sama pokrenula.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stranica je zaustavljena&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Ovu stranicu nije moguće prikazati&lt;/h1&gt;&lt;p&gt;Stranica %1 prestala je raditi %2 puta i neće se sama ponovno učitati.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>program %1 završio je nepravilno</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Odbijeno je preuzimanje koje je ova stranica sama pokrenula.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Túl hosszú cím&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Ez az oldal nem jeleníthető meg&lt;/h1&gt;&lt;p&gt;A címe %1 karakter hosszú; a webnézet legfeljebb %2 karakteres címeket tölt be.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Az oldal által magától elindított letöltés elutasítva.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Az oldal leállt&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Ez az oldal nem jeleníthető meg&lt;/h1&gt;&lt;p&gt;A(z) %1 oldal %2 alkalommal leállt, ezért nem töltődik be újra magától.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Szeretné lecserélni?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>a(z) %1 program rendellenesen lépett ki</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Az oldal által magától elindított letöltés elutasítva.</translation>
     </message>
 </context>
 <context>

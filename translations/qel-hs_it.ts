@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Indirizzo troppo lungo&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Impossibile mostrare questa pagina&lt;/h1&gt;&lt;p&gt;Il suo indirizzo è lungo %1 caratteri; la vista web carica indirizzi fino a %2 caratteri.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>È stato rifiutato un download avviato da questa pagina di propria iniziativa.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Pagina interrotta&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Impossibile mostrare questa pagina&lt;/h1&gt;&lt;p&gt;La pagina %1 ha smesso di funzionare %2 volte e non viene ricaricata automaticamente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>il programma %1 è terminato in modo anomalo</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>È stato rifiutato un download avviato da questa pagina di propria iniziativa.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;アドレスが長すぎます&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;このページを表示できませんでした&lt;/h1&gt;&lt;p&gt;このページのアドレスは %1 文字です。Web ビューで読み込めるアドレスは %2 文字までです。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>このページが自動的に開始したダウンロードは拒否されました。</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;ページが停止しました&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;このページを表示できませんでした&lt;/h1&gt;&lt;p&gt;%1 のページは %2 回動作を停止したため、自動では再読み込みされません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>プログラム %1 は異常終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>このページが自動的に開始したダウンロードは拒否されました。</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;მისამართი მეტისმეტად გრძელია&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;ამ გვერდის ჩვენება ვერ მოხერხდა&lt;/h1&gt;&lt;p&gt;მისი მისამართის სიგრძეა %1 სიმბოლო; ვებხედი ტვირთავს მისამართებს მაქსიმუმ %2 სიმბოლომდე.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>ამ გვერდის მიერ თავისით დაწყებული გადმოწერა უარყოფილია.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;გვერდი შეჩერდა&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;ამ გვერდის ჩვენება ვერ მოხერხდა&lt;/h1&gt;&lt;p&gt;გვერდმა მისამართზე %1 %2-ჯერ შეწყვიტა მუშაობა და თავისით აღარ ჩაიტვირთება.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>პროგრამა %1 ავარიულად დასრულდა</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>ამ გვერდის მიერ თავისით დაწყებული გადმოწერა უარყოფილია.</translation>
     </message>
 </context>
 <context>

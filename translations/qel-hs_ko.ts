@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;주소가 너무 김&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;이 페이지를 표시할 수 없음&lt;/h1&gt;&lt;p&gt;이 페이지의 주소는 %1자입니다. 웹 보기는 최대 %2자까지의 주소를 불러옵니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>이 페이지가 스스로 시작한 다운로드를 거부했습니다.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;페이지 중지됨&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;이 페이지를 표시할 수 없음&lt;/h1&gt;&lt;p&gt;%1 페이지가 %2번 작동을 멈추었으므로 자동으로 다시 불러오지 않습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>프로그램 %1이(가) 비정상적으로 끝남</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>이 페이지가 스스로 시작한 다운로드를 거부했습니다.</translation>
     </message>
 </context>
 <context>

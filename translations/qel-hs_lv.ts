@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adrese ir pārāk gara&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Šo lapu nevarēja parādīt&lt;/h1&gt;&lt;p&gt;Tās adreses garums (zīmēs) ir %1, bet tīmekļa skats ielādē adreses, kuru garums (zīmēs) nepārsniedz %2.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Lejupielāde, ko šī lapa sāka pati, tika noraidīta.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Lapa apturēta&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Šo lapu nevarēja parādīt&lt;/h1&gt;&lt;p&gt;Lapa %1 pārstāja darboties (kļūmju skaits: %2) un vairs netiek pati ielādēta no jauna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Vai vēlaties to aizvietot?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>programma %1 beidzās ar kļūmi</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Lejupielāde, ko šī lapa sāka pati, tika noraidīta.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adres te lang&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Deze pagina kon niet worden weergegeven&lt;/h1&gt;&lt;p&gt;Het adres is %1 tekens lang; de webweergave laadt adressen van maximaal %2 tekens.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Een download die deze pagina uit zichzelf startte, is geweigerd.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Pagina gestopt&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Deze pagina kon niet worden weergegeven&lt;/h1&gt;&lt;p&gt;De pagina op %1 is %2 keer gestopt met werken en wordt niet meer vanzelf opnieuw geladen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Wilt u het vervangen?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>het programma %1 is abnormaal gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Een download die deze pagina uit zichzelf startte, is geweigerd.</translation>
     </message>
 </context>
 <context>

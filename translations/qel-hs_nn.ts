@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;For lang adresse&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Klarte ikkje visa denne sida&lt;/h1&gt;&lt;p&gt;Adressa er %1 teikn lang; nettvisinga lastar adresser på opptil %2 teikn.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Ei nedlasting som denne sida starta av seg sjølv, vart avvist.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Sida stoppa&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Klarte ikkje visa denne sida&lt;/h1&gt;&lt;p&gt;Sida på %1 slutta å fungera %2 gongar, og blir ikkje lasta på nytt av seg sjølv.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Vil du byta ho ut?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>programmet %1 avslutta unormalt</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Ei nedlasting som denne sida starta av seg sjølv, vart avvist.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Za długi adres&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Nie można wyświetlić tej strony&lt;/h1&gt;&lt;p&gt;Długość jej adresu w znakach: %1; widok WWW wczytuje adresy o długości do %2 znaków.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Pobieranie, które ta strona rozpoczęła samodzielnie, zostało odrzucone.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Strona zatrzymana&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Nie można wyświetlić tej strony&lt;/h1&gt;&lt;p&gt;Strona %1 przestała działać %2 razy i nie zostanie już sama wczytana ponownie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>program %1 zakończył się nieprawidłowo</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Pobieranie, które ta strona rozpoczęła samodzielnie, zostało odrzucone.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Endereço longo demais&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Não foi possível exibir esta página&lt;/h1&gt;&lt;p&gt;O endereço dela tem %1 caracteres; a visualização web carrega endereços de até %2 caracteres.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Um download que esta página iniciou por conta própria foi recusado.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Página interrompida&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Não foi possível exibir esta página&lt;/h1&gt;&lt;p&gt;A página em %1 parou de funcionar %2 vezes e não será carregada novamente por conta própria.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Deseja substituí-la?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>o programa %1 terminou de forma anormal</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Um download que esta página iniciou por conta própria foi recusado.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Слишком длинный адрес&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Не удалось показать эту страницу&lt;/h1&gt;&lt;p&gt;Длина её адреса — %1 симв., а веб-просмотр загружает адреса длиной не более %2 симв.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Загрузка, которую эта страница начала сама, отклонена.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Страница остановлена&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Не удалось показать эту страницу&lt;/h1&gt;&lt;p&gt;Страница %1 перестала работать (число сбоев: %2) и больше не загружается автоматически.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>программа %1 завершилась аварийно</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Загрузка, которую эта страница начала сама, отклонена.</translation>
     </message>
 </context>
 <context>

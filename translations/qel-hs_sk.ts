@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Príliš dlhá adresa&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Túto stránku nebolo možné zobraziť&lt;/h1&gt;&lt;p&gt;Dĺžka jej adresy v znakoch: %1; webové zobrazenie načíta adresy s dĺžkou najviac %2 znakov.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Sťahovanie, ktoré táto stránka spustila sama od seba, bolo odmietnuté.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Stránka zastavená&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Túto stránku nebolo možné zobraziť&lt;/h1&gt;&lt;p&gt;Stránka %1 prestala fungovať (počet zlyhaní: %2) a už sa sama znova nenačíta.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>program %1 skončil neštandardne</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Sťahovanie, ktoré táto stránka spustila sama od seba, bolo odmietnuté.</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adres çok uzun&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Bu sayfa gösterilemedi&lt;/h1&gt;&lt;p&gt;Sayfanın adresi %1 karakter uzunluğunda; web görünümü en fazla %2 karakterlik adresleri yükler.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Bu sayfanın kendiliğinden başlattığı bir indirme reddedildi.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Sayfa durduruldu&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Bu sayfa gösterilemedi&lt;/h1&gt;&lt;p&gt;%1 adresindeki sayfa %2 kez çalışmayı durdurdu ve artık kendiliğinden yeniden yüklenmeyecek.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Değiştirmek istiyor musunuz?</translation>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>%1 programı olağan dışı sonlandı</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Bu sayfanın kendiliğinden başlattığı bir indirme reddedildi.</translation>
     </message>
 </context>
 <context>

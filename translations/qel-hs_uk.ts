@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Задовга адреса&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Не вдалося показати цю сторінку&lt;/h1&gt;&lt;p&gt;Довжина її адреси — %1 симв., а вебперегляд завантажує адреси довжиною не більше %2 симв.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>Завантаження, яке ця сторінка розпочала сама, відхилено.</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Сторінку зупинено&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Не вдалося показати цю сторінку&lt;/h1&gt;&lt;p&gt;Сторінка %1 перестала працювати (кількість збоїв: %2) і більше не завантажується автоматично.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>програма %1 завершилася аварійно</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>Завантаження, яке ця сторінка розпочала сама, відхилено.</translation>
     </message>
 </context>
 <context>

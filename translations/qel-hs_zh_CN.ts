@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;地址过长&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;无法显示此页面&lt;/h1&gt;&lt;p&gt;此页面的地址长 %1 个字符；网页视图只能加载不超过 %2 个字符的地址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>已拒绝此页面自行发起的下载。</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;页面已停止&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;无法显示此页面&lt;/h1&gt;&lt;p&gt;位于 %1 的页面已停止工作 %2 次，不会再自动重新加载。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>程序 %1 异常结束</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>已拒绝此页面自行发起的下载。</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;網址過長&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;無法顯示此頁面&lt;/h1&gt;&lt;p&gt;此頁面的網址長 %1 個字元；網頁檢視只能載入不超過 %2 個字元的網址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>A download that this page started by itself was refused.</source>
-        <translation>已拒絕此頁面自行開始的下載。</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page stopped&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;This page could not be shown&lt;/h1&gt;&lt;p&gt;The page at %1 stopped working %2 times, and is not loaded again by itself.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;頁面已停止&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;無法顯示此頁面&lt;/h1&gt;&lt;p&gt;位於 %1 的頁面已停止運作 %2 次，不會再自動重新載入。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -619,6 +615,13 @@ Do you want to replace it?</source>
     <message>
         <source>the program %1 ended abnormally</source>
         <translation>程式 %1 異常結束</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDownloads</name>
+    <message>
+        <source>A download that this page started by itself was refused.</source>
+        <translation>已拒絕此頁面自行開始的下載。</translation>
     </message>
 </context>
 <context>
