@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The download window in the user's language, on the real web engine plugin
 // loaded as the program loads it, fed by the sample site: its title, button,

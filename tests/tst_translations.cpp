@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The program in each of its languages, in one process: the catalogues are
 // installed as the program installs them (Translations::install) one

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 # SPDX-License-Identifier: MIT
 """Fills in the program's catalogues the texts of Qt's that the program shows.
 

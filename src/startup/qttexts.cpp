@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // Qt's own texts that the program shows: its --help and command-line errors
 // (QCommandLineParser), the save dialog with its replace question and
