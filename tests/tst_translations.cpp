@@ -46,7 +46,10 @@ namespace {
 
 // Languages that the program has no catalogue for, and Qt's catalogues of
 // Debian 12 none either: everything stays as written.
-const QStringList writtenLanguages = {QStringLiteral("el"), QStringLiteral("sv")};
+QStringList writtenLanguages()
+{
+    return {QStringLiteral("el"), QStringLiteral("sv")};
+}
 
 // The languages written from right to left.
 bool rightToLeft(const QString &language)
@@ -100,6 +103,8 @@ private:
 // installed; it answers none, so that the catalogues below it answer.
 class RecordingTranslator : public QTranslator
 {
+    Q_OBJECT
+
 public:
     struct Text
     {
@@ -290,7 +295,7 @@ void TestTranslations::addLanguages()
          QDir(QStringLiteral(":/translations"))
              .entryList({QStringLiteral("qel-hs_*.qm")}, QDir::Files, QDir::Name))
         languages << file.mid(7).chopped(3);
-    languages << writtenLanguages;
+    languages << writtenLanguages();
     for (const QString &language : languages)
         QTest::newRow(qPrintable(language)) << language;
 }
@@ -301,7 +306,7 @@ bool TestTranslations::speak(const QString &language)
     QLocale::setDefault(QLocale(language));
     WindowTest::cleanup();
     WindowTest::init();
-    const QString expected = writtenLanguages.contains(language) ? QString() : language;
+    const QString expected = writtenLanguages().contains(language) ? QString() : language;
     if (installed != expected)
         qWarning("asked for %s, the program installed \"%s\"", qPrintable(language),
                  qPrintable(installed));

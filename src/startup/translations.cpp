@@ -13,8 +13,8 @@ namespace Translations {
 
 namespace {
 
-const QString ownFolder = QStringLiteral(":/translations");
-const QString ownName = QStringLiteral("qel-hs");
+constexpr QLatin1String ownFolder(":/translations");
+constexpr QLatin1String ownName("qel-hs");
 
 // The messages locale as the C library reads it: the first of these that
 // is set, whatever comes after it.
