@@ -25,6 +25,10 @@
 #include <QTimer>
 #include <QWebEngineSettings>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QWebEnginePermission>
+#endif
+
 #include <cstdio>
 
 using namespace EngineTest;
@@ -139,16 +143,33 @@ private:
                              widget->windowTitle());
             // Out of the timer's call: a dialog's answer may run an event
             // loop of its own, in which the next dialog has to be seen.
-            QPointer<QWidget> window = widget;
-            QMetaObject::invokeMethod(
-                this, [this, window] { answer(window); }, Qt::QueuedConnection);
+            answerLater(widget, 0);
         }
+    }
+
+    // A dialog found before it shows is answered once it shows: an answer
+    // before would be undone as it starts. One that is still there a while
+    // after its answer is closed, so that no test waits on it.
+    void answerLater(QWidget *widget, int tries)
+    {
+        QPointer<QWidget> window = widget;
+        QTimer::singleShot(20, this, [this, window, tries] {
+            if (!window)
+                return;
+            if (!window->isVisible() && tries < 50) {
+                answerLater(window, tries + 1);
+                return;
+            }
+            QTimer::singleShot(2000, this, [window] {
+                if (window)
+                    window->close();
+            });
+            answer(window);
+        });
     }
 
     void answer(QWidget *window)
     {
-        if (!window)
-            return;
         if (auto *files = qobject_cast<QFileDialog *>(window)) {
             if (files->fileMode() == QFileDialog::Directory)
                 files->setDirectory(m_folder);
@@ -411,7 +432,7 @@ void TestPageQuestions::shouldShowNoDialogForAFilePicker()
                stepMs,
                QStringLiteral("the page to have its answer; its title is \"%1\", windows seen: %2")
                    .arg(view->title(), watch.seen.join(QLatin1String(", "))));
-    QCOMPARE(watch.seen, QStringList());
+    QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QLatin1String(", "))));
     // As though the user had cancelled.
     QCOMPARE(view->title(), QStringLiteral("refused AbortError"));
     QCOMPARE(contentsOf(m_file), usersText);
@@ -429,7 +450,7 @@ void TestPageQuestions::shouldShowNoDialogForAScriptedFileField()
 
     ENGINE_WAIT_COMPARE(view->title(), QStringLiteral("field clicked"));
     giveTheEngineItsTime([&] { return !watch.seen.isEmpty() || !uploads().isEmpty(); });
-    QCOMPARE(watch.seen, QStringList());
+    QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QLatin1String(", "))));
     QCOMPARE(uploads(), QStringList());
     // The page goes on.
     QCOMPARE(evaluate(view->page(), QStringLiteral("document.title")).toString(),
@@ -528,13 +549,23 @@ void TestPageQuestions::shouldDenyWhatAPageAsksForOnAClick()
     QVERIFY2(view, "the asking page on a secure origin");
     WindowWatch watch(m_file, m_folder->path());
 
+    QStringList asked;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    connect(view->page(), &QWebEnginePage::permissionRequested, &watch,
+            [&asked](QWebEnginePermission permission) {
+                asked << QString::number(int(permission.permissionType()));
+            });
+#endif
+
     clickTarget(view);
 
     QELHS_WAIT(view->title() != QLatin1String("ask here"), stepMs,
                QStringLiteral("the page to have its answer; windows seen: %1")
                    .arg(watch.seen.join(QLatin1String(", "))));
-    QCOMPARE(view->title(), QStringLiteral("denied"));
-    QCOMPARE(watch.seen, QStringList());
+    QVERIFY2(
+        view->title() == QLatin1String("denied"),
+        qPrintable(view->title() + QStringLiteral("; asked: ") + asked.join(QLatin1Char(' '))));
+    QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QLatin1String(", "))));
     QVERIFY(!view->window()->isFullScreen());
 }
 
@@ -574,7 +605,7 @@ void TestPageQuestions::shouldPrintNothing()
 
     ENGINE_WAIT_COMPARE(view->title(), QStringLiteral("asked"));
     giveTheEngineItsTime([&] { return !watch.seen.isEmpty(); });
-    QCOMPARE(watch.seen, QStringList());
+    QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QLatin1String(", "))));
 }
 
 namespace {

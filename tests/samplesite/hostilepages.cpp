@@ -557,7 +557,9 @@ std::optional<Page> page(const QString &path, const QByteArray &query)
                 "var locked = target.requestPointerLock();\n"
                 "if (locked) locked.catch(failed);");
         else if (question == QLatin1String("local fonts"))
-            ask = QStringLiteral("window.queryLocalFonts().then(granted, failed);");
+            ask = QStringLiteral("window.queryLocalFonts().then(function (fonts) {\n"
+                                 "  document.title = fonts.length ? 'granted' : 'denied';\n"
+                                 "}, failed);");
         else if (question == QLatin1String("full screen"))
             // The engine turns it down with a TypeError, not as a user would.
             ask = QStringLiteral("target.requestFullscreen().then(granted, function (error) {\n"
