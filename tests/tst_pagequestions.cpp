@@ -21,6 +21,10 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineSettings>
@@ -36,6 +40,57 @@ using namespace EngineTest;
 namespace {
 
 const QByteArray usersText = "The user's scores.";
+
+// A certificate of its own signing for a server that calls itself
+// scores.invalid, which no one trusts, and its key.
+const char serverCertificate[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIDFTCCAf2gAwIBAgIUShj9LHpiULbLBygB59xSXr/mjiMwDQYJKoZIhvcNAQEL\n"
+    "BQAwGTEXMBUGA1UEAwwOc2NvcmVzLmludmFsaWQwIBcNMjcwMTAzMjM0MjIwWhgP\n"
+    "MjEyNjEyMTAyMzQyMjBaMBkxFzAVBgNVBAMMDnNjb3Jlcy5pbnZhbGlkMIIBIjAN\n"
+    "BgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAqIUHg3z8lyZdosaFa+IttwNR79Id\n"
+    "GfZwiWn5kSwfiuMjr1lHynTlF+UvmS8IgmuF5DGrUMl0SZhAZ6Wxw83nv8e/PY/x\n"
+    "6DDi3NuNCvBxYxp8HR7KnIIuFJ8anGxdPO8r6Hn4xYuDbVssPWa0b1qw0P2pgzAK\n"
+    "TJjj86xcbAkMRV7A+LzDOSKQhjpwD6LmhN0dTNlEn+6vpzSfg81Sve501d6AdmAn\n"
+    "mM83/6ISRgOdWAAMKokfYLAJCqgwDWRR8jJEX2q1AxRi+z50pLHsB45QVX1nqHZv\n"
+    "fYGfKlClF9J9qaQsX7hWD/DBYEczfm97EbRhxCN7COzqpF8QxIo2Plhv5QIDAQAB\n"
+    "o1MwUTAdBgNVHQ4EFgQUe1LCNoYu5xBp+H4OdMZZZzPoCLowHwYDVR0jBBgwFoAU\n"
+    "e1LCNoYu5xBp+H4OdMZZZzPoCLowDwYDVR0TAQH/BAUwAwEB/zANBgkqhkiG9w0B\n"
+    "AQsFAAOCAQEAiieycd6pWypSjhA3TdNF4GKIvzXMcjUdU2Hi576k2k7aiJXbAGVI\n"
+    "Kk8yTG/0ImQm1zoeHMdBK7/DHgNpnDJxmBTKgz+rnf6NnjfqGKGEIFB0gadWg65u\n"
+    "4eWr6IdnBnjZK9FHNZ3VyjIaUUqBcpJaZPqI6t4Ma4IVd/ATAdBSblXk7IN9VvC9\n"
+    "/icYGHiLr6Ej8P0v2WqkOuc2LNt+KjP5hwUozTrTB8r4oebihF+Y5IcaJYIY9E8O\n"
+    "H3veialsMPQFW9SHCyjpz3y4Lyuk5f7ZkAWXthxjtICkubnP8j2InEXB/srqDHHZ\n"
+    "o2k6j2IWghjZn2bMSCs6GxBnnl53Lv57yw==\n"
+    "-----END CERTIFICATE-----\n";
+const char serverKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                         "MIIEvAIBADANBgkqhkiG9w0BAQEFAASCBKYwggSiAgEAAoIBAQCohQeDfPyXJl2i\n"
+                         "xoVr4i23A1Hv0h0Z9nCJafmRLB+K4yOvWUfKdOUX5S+ZLwiCa4XkMatQyXRJmEBn\n"
+                         "pbHDzee/x789j/HoMOLc240K8HFjGnwdHsqcgi4UnxqcbF087yvoefjFi4NtWyw9\n"
+                         "ZrRvWrDQ/amDMApMmOPzrFxsCQxFXsD4vMM5IpCGOnAPouaE3R1M2USf7q+nNJ+D\n"
+                         "zVK97nTV3oB2YCeYzzf/ohJGA51YAAwqiR9gsAkKqDANZFHyMkRfarUDFGL7PnSk\n"
+                         "sewHjlBVfWeodm99gZ8qUKUX0n2ppCxfuFYP8MFgRzN+b3sRtGHEI3sI7OqkXxDE\n"
+                         "ijY+WG/lAgMBAAECggEAIrpteresbzLBG60pLDsrfBpzTYahqCrM9MiR3Yy4AF2A\n"
+                         "Sl/OB2cxGgxJU5ppeMUTTdw9h5PIgu0dIq73FBiwEGnn25Y5PkYqzmRxa8Zyu39n\n"
+                         "AfJJQ1khiW7jY0aCrW7Ff+546a7vWf8uvgWXHBaWty77OrWQ/cmJOntz/XCc5oOD\n"
+                         "ILFuv3HESK3ifH3E4FBDflSCuoNJwrZ7wanXcg1llYXWclhiecpyI4nsP+x8G/5G\n"
+                         "0jTJ6kE7RhO3VFBkPpDjtYTabnSkwYGYjYXCRmb7GgdtXdXO6IZyVxyHUaYvJX3+\n"
+                         "QprNSE0hIA42SfclFjfO+8YDtuyQTV65NVcBPddRkQKBgQDlFKiI1uruF/jtlyjS\n"
+                         "JGBzyDFYkK90JXyij4XyUya73470Te187JU12r/W8czu3H+wnO+iKpDFyM4CE+gq\n"
+                         "d28myH0NuyaW8bpBtNEm48yPiNO9kBG5R1PVh/t/py2NVlATZT/8bFOgeSBCtvQx\n"
+                         "Sd+o7+BaIvaVCTZnAbprys9GsQKBgQC8UomZDSvTdWJtKbWwxHPQXBZxNS4e15gM\n"
+                         "uM5VWEAAvu99SzzyeuN0+lL3GVhBOhN1583GHHCxQFh1dlw/Tn/9uTAoWTM6wSxS\n"
+                         "ryj8wBF3xB5IGShjUMoe4fPS3Un2wxfmyyENAd0o126fFI2tnlwQyHQPj3ri6oId\n"
+                         "UENj8jlxdQKBgAuJ19dUo+6sLHCjLX4wMN+EFOA2IXBDNxzlB8Ul5QyPfR7XEgA5\n"
+                         "1mYpB4KnGUBqwM+/h95uMG6V57J5GDeTXnjgnlPjulTeBhirJ+HClZohNTEWIZ5o\n"
+                         "dlOKDuPmIsg8sbnYXrmzJx8tGq/hkTkuVGKo+m7v1eW52hCkKKSnSXtxAoGAD4x1\n"
+                         "Bej7fFsNxFuUP8MImORxielNJIjCahJ8HrnJlwYsudiTcKXKz+a3IOW7zq7f2nVI\n"
+                         "HRpOB6R7aT9bgHKXyLgYjMxImYpHgZAqvyuQhaXwph1Fo2WROpmHSxqwN6qF960/\n"
+                         "zlYgD3YyEPpedD5F9bDHPF2pVMDt+0OcPM1MBt0CgYBj75S1Y7B6BJD8uFH8UlC5\n"
+                         "qYM4I2oeZmnWx+t0r4F4+G1mZOGuU5XvTDObq9LV3oNRNnHbyvzTQg2gU1IDlE9G\n"
+                         "kE2RuZnx4+RBlswmLP6WfOyaKiciIUsZu4bo7CHUG6LpdXaeYeEIYakjttNjqYe1\n"
+                         "PIT8fLyaX9376R8qAj5TBA==\n"
+                         "-----END PRIVATE KEY-----\n";
 
 QByteArray contentsOf(const QString &path)
 {
@@ -249,6 +304,7 @@ private Q_SLOTS:
     void shouldDenyWhatAPageAsksForOnAClick_data();
     void shouldDenyWhatAPageAsksForOnAClick();
     void shouldRegisterNoProtocolHandler();
+    void shouldRefuseACertificateTheEngineDoesNotTrust();
     void shouldPrintNothing();
 
 private:
@@ -476,12 +532,17 @@ void TestPageQuestions::shouldKeepThePagesConsoleOffTheTerminal()
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(said, QStringLiteral("done"));
 
-    const QString shown = QString::fromUtf8(errors.left(2000));
-    QVERIFY2(!errors.contains('\x1b'), qPrintable(QStringLiteral("an escape: ") + shown));
-    QVERIFY2(!errors.contains("\xc2\x9b"), qPrintable(QStringLiteral("an escape: ") + shown));
-    QVERIFY2(!errors.contains("flood "), qPrintable(shown));
-    QVERIFY2(!errors.contains("qel-hs: this copy"), qPrintable(shown));
-    QVERIFY2(!errors.contains("console done"), qPrintable(shown));
+    // Each line of the child's that holds anything of the page's.
+    QStringList pages;
+    for (const QByteArray &line : errors.split('\n')) {
+        if (line.contains('\x1b') || line.contains("\xc2\x9b") || line.contains("flood ") ||
+            line.contains("qel-hs: this copy") || line.contains("console done") ||
+            line.contains("xxxxxxxxxx"))
+            pages << PageQuestions::escapedLine(QString::fromUtf8(line.left(200)));
+    }
+    QVERIFY2(pages.isEmpty(), qPrintable(QStringLiteral("%1 lines of the page's, the first: %2")
+                                             .arg(pages.size())
+                                             .arg(pages.value(0))));
 }
 
 void TestPageQuestions::shouldLogThePagesConsoleEscapedAndCappedWhenAsked()
@@ -592,6 +653,44 @@ void TestPageQuestions::shouldRegisterNoProtocolHandler()
     QVERIFY2(!handled(), qPrintable(m_site.requests().join(QLatin1String(", "))));
     QCOMPARE(view->url(), QUrl(page));
     QVERIFY(m_browser.started.isEmpty());
+}
+
+// A server on loopback with a certificate no one has signed, for a name not
+// its own: the engine's error page shows, and nothing of the server's.
+void TestPageQuestions::shouldRefuseACertificateTheEngineDoesNotTrust()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(serverCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(serverKey), QSsl::Rsa));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int handshakes = 0;
+    connect(&server, &QSslServer::startedEncryptionHandshake, &server,
+            [&handshakes](QSslSocket *) { ++handshakes; });
+    connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                const QByteArray page = "<html><head><title>Trusted</title></head></html>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                              QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" +
+                              page);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    QWebEngineView *view = openStandaloneView();
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+
+    m_host->navigate(QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
+
+    ENGINE_WAIT(!loaded.isEmpty(), "the page to load");
+    QVERIFY2(handshakes > 0, "the engine did not reach the server");
+    QCOMPARE(loaded.first().first().toBool(), false);
+    QVERIFY(view->title() != QLatin1String("Trusted"));
 }
 
 void TestPageQuestions::shouldPrintNothing()
