@@ -740,7 +740,13 @@ int runConsoleChild()
     host.navigate(QStringLiteral("http://127.0.0.1:%1%2")
                       .arg(site.port())
                       .arg(HostilePages::consoleFloodPath(2000)));
-    if (!QTest::qWaitFor([view] { return view->title() == QLatin1String("done"); }, 60000)) {
+    // qWait() keeps the engine's events coming, one console message after
+    // another; qWaitFor() would sleep between them.
+    QElapsedTimer waited;
+    waited.start();
+    while (view->title() != QLatin1String("done") && !waited.hasExpired(stepMs))
+        QTest::qWait(50);
+    if (view->title() != QLatin1String("done")) {
         std::printf("not done: \"%s\"\n", qPrintable(view->title()));
         return 6;
     }
