@@ -8,8 +8,9 @@
 
 // Pages that try to take the program over, served by the sample site under a
 // path of their own: popups, a page that never stops running, JavaScript
-// dialogs in a loop, a page that asks to be kept, and links to addresses
-// that are not web pages.
+// dialogs in a loop, a page that asks to be kept, links to addresses that
+// are not web pages, file pickers and a scripted file field, a flood of
+// console messages, and pages that ask for devices and permissions.
 namespace HostilePages {
 
 // Every hostile page's path starts with this.
