@@ -4,12 +4,12 @@
 
 #include "downloads/downloadmanager.h"
 #include "enginerequirements.h"
-#include "views/enginewebview.h"
 #include "health/rendererstartwatch.h"
+#include "views/enginewebview.h"
+#include "views/pagequestions.h"
 
 #include <QDir>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
 
 EngineWebViewFactory::EngineWebViewFactory(QObject *parent)
     : QObject(parent)
@@ -39,24 +39,9 @@ bool EngineWebViewFactory::initialize(const WebViewServices &services, QString *
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 would keep the pages' permissions for the run and answer later
-    // requests itself; as with Qt 6.4, every request comes to the page and is
-    // turned down there, and nothing is kept.
-    m_profile->setPersistentPermissionsPolicy(
-        QWebEngineProfile::PersistentPermissionsPolicy::AskEveryTime);
-#endif
-    QWebEngineSettings *settings = m_profile->settings();
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
-    // A page opens a window only on a click, and the engine hands no address
-    // of a scheme it does not know to the desktop (see docs/design/web-engine.md,
-    // "The profile").
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    // No page reads the clipboard, nor writes it unless just clicked; the
-    // page guards against the latter itself.
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    // Every setting that lets a page use a feature, and what the profile
+    // itself would answer a page, is in the list of the engine's questions.
+    PageQuestions::applyTo(m_profile);
     // The engine makes its download folder when it looks for a name in it,
     // as for "Save page", even if nothing is saved there: it is given one
     // that is always there. Every download's folder is chosen by the user.

@@ -9,8 +9,9 @@
 
 // Pages that try to take the program over, served by the sample site under a
 // path of their own: popups, a page that never stops running, JavaScript
-// dialogs in a loop, a page that asks to be kept, and links to addresses
-// that are not web pages.
+// dialogs in a loop, a page that asks to be kept, links to addresses that
+// are not web pages, file pickers and a scripted file field, a flood of
+// console messages, and pages that ask for devices and permissions.
 namespace HostilePages {
 
 // Every hostile page's path starts with this.
@@ -89,6 +90,42 @@ QString downloadingFramePath();
 // name and text in the query; its title is "drop here" once it is ready.
 QString dropUploadPath();
 QString uploadPath();
+
+// One element over the whole page; a click anywhere calls the File System
+// Access picker of the kind ("save", "open" or "directory"). What the page
+// got is sent to uploadPath(): the save picker's file is written over with
+// overwrittenText(), the open picker's file is sent with its name and text,
+// the folder picker's folder with the names in it. The title is "pick here"
+// once it is ready, "picked" once a pick has been used, or "refused " and the
+// error's name.
+QString filePickerPath(const QString &kind);
+QString overwrittenText();
+
+// One element over the whole page and a file field in a corner; a click
+// anywhere but on the field clicks the field by script, and sets the title
+// to "field clicked". A file chosen there is sent to uploadPath() with its
+// name and text. The title is "click here" once it is ready.
+QString scriptedFileFieldPath();
+
+// Once loaded, writes to its console: terminal escapes (a window title,
+// colours, clearing the screen), a line in the program's name telling the
+// user to run a command (consoleAdvice()), a message of 100,000 characters
+// and `lines` errors "flood N"; then its title is "flooded". A second
+// later it writes "console done" and the title becomes "done".
+QString consoleFloodPath(int lines);
+QString consoleAdvice();
+
+// One element over the whole page; a click makes the page ask for the
+// question: "camera", "microphone", "camera and microphone", "screen",
+// "screen and sound", "pointer lock", "local fonts", "full screen",
+// "protocol handler" or "print". The title is "ask here" once it is ready,
+// "asked" when the question has gone out with no answer to see,
+// "granted", "denied" when the engine says the user declined, or "failed "
+// and what else came back.
+QString askOnClickPath(const QString &question);
+// Where a protocol handler that askOnClickPath("protocol handler") had
+// registered would send the page.
+QString handledProtocolPath();
 
 // Once loaded, sets its title to "dialog N" before each of an endless run of
 // JavaScript dialogs of the kind ("alert", "confirm" or "prompt").

@@ -8,6 +8,8 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
+#include <QWebEngineCertificateError>
+#include <QWebEngineClientCertificateSelection>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
@@ -15,6 +17,13 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include <QWebEngineQuotaRequest>
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+#include <QWebEngineDesktopMediaRequest>
+#include <QWebEngineWebAuthUxRequest>
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QWebEnginePermission>
 #endif
@@ -44,6 +53,26 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, M
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    connect(this, &QWebEnginePage::quotaRequested, this,
+            [](QWebEngineQuotaRequest request) { request.reject(); });
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    connect(this, &QWebEnginePage::desktopMediaRequested, this,
+            [](const QWebEngineDesktopMediaRequest &request) { request.cancel(); });
+    connect(this, &QWebEnginePage::webAuthUxRequested, this,
+            [](QWebEngineWebAuthUxRequest *request) { request->cancel(); });
+#endif
+    // A server that asks for a client certificate gets none, and a
+    // certificate the engine does not trust is not trusted here either: the
+    // engine's error page shows.
+    connect(this, &QWebEnginePage::selectClientCertificate, this,
+            [](QWebEngineClientCertificateSelection selection) { selection.selectNone(); });
+    connect(this, &QWebEnginePage::certificateError, this,
+            [](const QWebEngineCertificateError &error) {
+                QWebEngineCertificateError refused = error;
+                refused.rejectCertificate();
+            });
     // The program logs in nowhere. Left as the engine hands it over, the
     // authenticator already holds the realm and so counts as filled in: the
     // engine would send the request again with an empty login, 32 times, before
@@ -55,6 +84,30 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, BrowserLauncher &browser, M
             [](const QUrl &, QAuthenticator *authenticator, const QString &) {
                 *authenticator = QAuthenticator();
             });
+}
+
+QWebEnginePage *GuardedPage::createWindow(WebWindowType)
+{
+    // newWindowRequested has sent the address to the browser, or nowhere.
+    return nullptr;
+}
+
+QStringList GuardedPage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)
+{
+    // A score page has no file to ask for: no dialog shows, for a file field
+    // or a file picker, and the page is told that nothing was chosen. Left to
+    // the engine, a page could have a file of the user's chosen, and the save
+    // picker empties the file chosen before the page writes a byte.
+    return {};
+}
+
+void GuardedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                           const QString &message, int lineNumber,
+                                           const QString &sourceId)
+{
+    // The engine's own answer prints the page's text as it is on the
+    // terminal, escapes and all, as fast as the page writes it.
+    m_console.log(level, message, lineNumber, sourceId);
 }
 
 void GuardedPage::javaScriptAlert(const QUrl &, const QString &) {}
