@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 // The engine's questions and the program's answers (PageQuestions), on the
 // real web engine plugin fed by the sample site: the lists against the Qt in

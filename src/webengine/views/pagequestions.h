@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Qel High Score Lookup developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
