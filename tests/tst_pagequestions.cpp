@@ -40,7 +40,7 @@ using namespace EngineTest;
 
 namespace {
 
-const QByteArray usersText = "The user's scores.";
+constexpr char usersText[] = "The user's scores.";
 
 // A certificate of its own signing for a server that calls itself
 // scores.invalid, which no one trusts, and its key.
@@ -120,9 +120,11 @@ QStringList signalsOf(const QMetaObject &meta)
 
 QString withoutComments(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
-                                   QRegularExpression::DotMatchesEverythingOption));
-    text.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
+    static const QRegularExpression block(QStringLiteral("/\\*.*?\\*/"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression line(QStringLiteral("//[^\n]*"));
+    text.remove(block);
+    text.remove(line);
     return text;
 }
 
@@ -131,7 +133,8 @@ QString withoutComments(QString text)
 QStringList virtualsIn(const QString &header)
 {
     QStringList names;
-    const QRegularExpression declaration(QStringLiteral("\\bvirtual\\s+[^;(]*?(~?\\w+)\\s*\\("));
+    static const QRegularExpression declaration(
+        QStringLiteral("\\bvirtual\\s+[^;(]*?(~?\\w+)\\s*\\("));
     for (const QRegularExpressionMatch &match : declaration.globalMatch(header)) {
         if (!match.captured(1).startsWith(QLatin1Char('~')))
             names << match.captured(1);
@@ -142,9 +145,16 @@ QStringList virtualsIn(const QString &header)
 // The names in the enumeration `name` that header declares.
 QStringList enumeratorsIn(const QString &header, const QString &name)
 {
-    const QRegularExpression body(QStringLiteral("enum\\s+%1\\s*\\{([^}]*)\\}").arg(name));
+    static const QRegularExpression enumeration(QStringLiteral("enum\\s+(\\w+)\\s*\\{([^}]*)\\}"));
+    QString body;
+    for (const QRegularExpressionMatch &match : enumeration.globalMatch(header)) {
+        if (match.captured(1) == name) {
+            body = match.captured(2);
+            break;
+        }
+    }
     QStringList names;
-    for (const QString &item : body.match(header).captured(1).split(QLatin1Char(','))) {
+    for (const QString &item : body.split(QLatin1Char(','))) {
         const QString enumerator = item.section(QLatin1Char('='), 0, 0).trimmed();
         if (!enumerator.isEmpty())
             names << enumerator;
@@ -349,7 +359,7 @@ void TestPageQuestions::init()
     m_file = m_folder->filePath(QStringLiteral("scores.txt"));
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(usersText), usersText.size());
+    QCOMPARE(file.write(usersText), qint64(sizeof(usersText) - 1));
 }
 
 void TestPageQuestions::cleanup()
@@ -492,7 +502,7 @@ void TestPageQuestions::shouldShowNoDialogForAFilePicker()
     QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QLatin1String(", "))));
     // As though the user had cancelled.
     QCOMPARE(view->title(), QStringLiteral("refused AbortError"));
-    QCOMPARE(contentsOf(m_file), usersText);
+    QCOMPARE(contentsOf(m_file), QByteArray(usersText));
     QCOMPARE(uploads(), QStringList());
 }
 
@@ -561,7 +571,7 @@ void TestPageQuestions::shouldLogThePagesConsoleEscapedAndCappedWhenAsked()
 
     const QStringList lines = ConsoleCapture::lines();
     qint64 leftOut = 0;
-    const QRegularExpression note(QStringLiteral("^\\((\\d+) messages left out\\) "));
+    static const QRegularExpression note(QStringLiteral("^\\((\\d+) messages left out\\) "));
     for (const QString &line : lines) {
         for (const QChar character : line) {
             QVERIFY2(character.unicode() >= 0x20 &&
