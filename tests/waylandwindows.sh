@@ -307,9 +307,18 @@ panel_picture() {
     in_session grim -g "$((VIEW_X + ${!left} + 4)),$((VIEW_Y + menu_bar_height + ${!top} + 4)) $((${!width} - 8))x$((${!height} - 8))" -
 }
 
+# Moves the pointer to the screen's corner, away from the window. The
+# headless compositor draws the pointer into the picture of the screen, and
+# a cursor theme with a larger pointer (Adwaita's, which a screen reader's
+# packages bring along) reaches into a panel from the button just clicked.
+pointer_away() {
+    input move 0 0
+}
+
 # The number of colours in the panel NAME: one while it is empty, many once
 # a page with text shows.
 panel_colours() {
+    pointer_away
     panel_picture "$1" | convert png:- -format %k info: 2>/dev/null
 }
 
@@ -327,6 +336,7 @@ panel_shows_page() {
 # keeps as PANEL_SUM.
 panel_unchanged() {
     local sum
+    pointer_away
     sum="$(panel_picture "$1" | md5sum)" || return 1
     [[ "$sum" == "$PANEL_SUM" ]] || { PANEL_SUM="$sum"; return 1; }
 }
