@@ -57,7 +57,7 @@ python=/usr/bin/python3
 page_flag=force-renderer-accessibility
 
 cleanup() {
-    [[ -n "${orca_pid:-}" ]] && kill -KILL "$orca_pid" 2>/dev/null || true
+    [[ -n "${orca_pid:-}" ]] && kill "-$orca_stop" "$orca_pid" 2>/dev/null || true
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
     [[ -n "${launcher_pid:-}" ]] && kill "$launcher_pid" 2>/dev/null || true
@@ -69,6 +69,10 @@ trap cleanup EXIT
 has_owner() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
+}
+
+no_owner() {
+    ! has_owner "$1"
 }
 
 status_call() {
@@ -118,13 +122,14 @@ engine_switches() {
 # Starts Orca with its debug log in orca.log. Orca writes that log as it goes
 # only to a terminal, so it gets one of its own (script). It will not start
 # beside another Orca of the same user, so where it can it runs in a process
-# namespace of its own (unshare holds off TERM: it ends with KILL, and so
-# does everything in there). Its speech is off: what it would say is in the
-# log.
+# namespace of its own. Its speech is off: what it would say is in the log.
 start_orca() {
+    orca_stop=TERM
     local isolated=()
     if unshare --pid --fork --mount-proc true 2>/dev/null; then
         isolated=(unshare --pid --fork --mount-proc --kill-child)
+        # unshare holds off TERM; as it ends, so does everything in there.
+        orca_stop=KILL
     elif pgrep -u "$(id -u)" -x orca >/dev/null; then
         return 1
     fi
@@ -136,10 +141,17 @@ start_orca() {
         fail "Orca did not start: $(tail -n 5 "$work/orca.log")"
 }
 
+no_orca() {
+    ! pgrep -u "$(id -u)" -x orca >/dev/null
+}
+
+# Ends Orca; script, ended, ends the Orca inside it, which outside a
+# namespace of its own was the user's only Orca and may take a moment.
 stop_orca() {
-    kill -KILL "$orca_pid"
+    kill "-$orca_stop" "$orca_pid"
     wait "$orca_pid" 2>/dev/null || true
     orca_pid=""
+    [[ "$orca_stop" == KILL ]] || wait_for no_orca || fail "Orca did not end"
 }
 
 # Orca presented TEXT: spoke it (Orca 43 speaks a notification as it shows)
@@ -261,7 +273,7 @@ if ! command -v orca >/dev/null; then
     fail "orca is missing (scripts/setup test installs it)"
 fi
 if ! unshare --pid --fork --mount-proc true 2>/dev/null && pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "SKIP: another Orca runs for this user, and this one would not start beside it"
+    echo "SKIP: Orca's own part: another Orca runs for this user, and this one would not start beside it"
     exit 0
 fi
 start_sample_site "$sample_site" "$work/site.log"
@@ -269,8 +281,7 @@ start_sample_site "$sample_site" "$work/site.log"
 kill "$launcher_pid"
 wait "$launcher_pid" 2>/dev/null || true
 launcher_pid=""
-wait_for_no_owner() { ! has_owner "$1"; }
-wait_for wait_for_no_owner org.a11y.Bus || fail "the accessibility bus did not end"
+wait_for no_owner org.a11y.Bus || fail "the accessibility bus did not end"
 arrival_presented_by_orca_started no_setup "with the accessibility bus"
 has_owner org.a11y.Bus || fail "Orca did not bring up the accessibility bus"
 # The bus stays: a desktop whose accessibility bus runs all the time.
