@@ -18,6 +18,12 @@
 #     accessibility bus was already running: the controls and the page
 #     shown are read, and the pages that come in later are told of by their
 #     titles, as is one that could not be loaded.
+#  3. A real screen reader, Orca, started after the program in each of the
+#     ways a desktop brings one up: with the accessibility bus coming up with
+#     it, with the bus already running, and with the desktop's screen-reader
+#     switch turned on first. The page that comes in next is presented, as
+#     Orca's own log shows (it speaks or flashes the title), with the focus
+#     left in the name box.
 # Usage: screenreader.sh PROGRAM SAMPLE_SITE LAYOUT_ENV
 set -euo pipefail
 program="$1"
@@ -52,6 +58,7 @@ python=/usr/bin/python3
 page_flag=force-renderer-accessibility
 
 cleanup() {
+    [[ -n "${orca_pid:-}" ]] && kill "-$orca_stop" "$orca_pid" 2>/dev/null || true
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n "${SITE_PID:-}" ]] && kill "$SITE_PID" 2>/dev/null || true
     [[ -n "${launcher_pid:-}" ]] && kill "$launcher_pid" 2>/dev/null || true
@@ -63,6 +70,10 @@ trap cleanup EXIT
 has_owner() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
+}
+
+no_owner() {
+    ! has_owner "$1"
 }
 
 status_call() {
@@ -107,6 +118,76 @@ retype() {
 # them itself on the logging rule set below.
 engine_switches() {
     sed -n '/Init Parameters:/,/^ *$/s/^ *\* *//p' "$PROGRAM_LOG"
+}
+
+# Starts Orca with its debug log in orca.log. Orca writes that log as it goes
+# only to a terminal, so it gets one of its own (script). It will not start
+# beside another Orca of the same user, so where it can it runs in a process
+# namespace of its own. Its speech is off: what it would say is in the log.
+start_orca() {
+    orca_stop=TERM
+    local isolated=()
+    if unshare --pid --fork --mount-proc true 2>/dev/null; then
+        isolated=(unshare --pid --fork --mount-proc --kill-child)
+        # unshare holds off TERM; as it ends, so does everything in there.
+        orca_stop=KILL
+    elif pgrep -u "$(id -u)" -x orca >/dev/null; then
+        return 1
+    fi
+    : >"$work/orca.log"
+    "${isolated[@]}" script -qfec "orca --disable speech --debug-file=/dev/tty" /dev/null \
+        </dev/null >"$work/orca.log" 2>&1 &
+    orca_pid=$!
+    wait_for grep -qE "ORCA: Starting (registry|Atspi main event loop)" "$work/orca.log" ||
+        fail "Orca did not start: $(tail -n 5 "$work/orca.log")"
+}
+
+no_orca() {
+    ! pgrep -u "$(id -u)" -x orca >/dev/null
+}
+
+# Ends Orca; script, ended, ends the Orca inside it, which outside a
+# namespace of its own was the user's only Orca and may take a moment.
+stop_orca() {
+    kill "-$orca_stop" "$orca_pid"
+    wait "$orca_pid" 2>/dev/null || true
+    orca_pid=""
+    [[ "$orca_stop" == KILL ]] || wait_for no_orca || fail "Orca did not end"
+}
+
+# Orca presented TEXT: spoke it (Orca 43 speaks a notification as it shows)
+# or, with its speech off, flashed it as a message (later Orca's
+# announcements), as its log says.
+orca_presented() {
+    grep -E "SPEECH OUTPUT: |BRAILLE: Display message: " "$work/orca.log" | grep -qF -- "$1"
+}
+
+# The program starts, a player is looked up; then SETUP runs and Orca starts
+# (STARTED says how, for the messages), and the next page that comes in,
+# with the focus left in the name box, is presented.
+arrival_presented_by_orca_started() {
+    local setup="$1" started="$2" lines
+    start_program
+    look_up "$WINDOW" txtUsername "Ann Lee"
+    "$setup"
+    start_orca || fail "another Orca runs for this user"
+    lines="$(wc -l <"$work/site.log")"
+    retype "Grimbold"
+    wait_for asked_since "$work/site.log" "$lines" "$(lookup_address Grimbold)" ||
+        fail "the lookup of Grimbold did not reach the sample site"
+    wait_for orca_presented "High scores: Grimbold" ||
+        fail "Orca, started $started, did not present the page that came in; it said:" \
+            "$(grep -E "SPEECH OUTPUT: |BRAILLE: Display message: " "$work/orca.log" | tail -n 8)"
+    stop_orca
+    end_program
+    echo "PASS: Orca, started $started, presents the page that comes in"
+}
+
+no_setup() { :; }
+
+switch_on() {
+    set_status IsEnabled true
+    set_status ScreenReaderEnabled true
 }
 
 # What a screen reader finds in the lookup window before any lookup.
@@ -187,3 +268,27 @@ wait "$listener_pid" || fail "the screen reader was not told of the pages: $(cat
 listener_pid=""
 end_program
 echo "PASS: the screen reader is told of a page that came in, by its title, and of one that could not be loaded"
+
+# 3. Orca, started after the program.
+if ! command -v orca >/dev/null; then
+    fail "orca is missing (scripts/setup test installs it)"
+fi
+if ! unshare --pid --fork --mount-proc true 2>/dev/null && pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: Orca's own part: another Orca runs for this user, and this one would not start beside it"
+    exit 0
+fi
+start_sample_site "$sample_site" "$work/site.log"
+# The accessibility bus goes, and comes up again with the screen reader.
+kill "$launcher_pid"
+wait "$launcher_pid" 2>/dev/null || true
+launcher_pid=""
+wait_for no_owner org.a11y.Bus || fail "the accessibility bus did not end"
+arrival_presented_by_orca_started no_setup "with the accessibility bus"
+has_owner org.a11y.Bus || fail "Orca did not bring up the accessibility bus"
+# The bus stays: a desktop whose accessibility bus runs all the time.
+set_status ScreenReaderEnabled false
+set_status IsEnabled false
+arrival_presented_by_orca_started no_setup "on a desktop whose accessibility bus runs"
+set_status ScreenReaderEnabled false
+set_status IsEnabled false
+arrival_presented_by_orca_started switch_on "after the desktop's screen-reader switch was turned on"
