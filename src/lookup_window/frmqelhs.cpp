@@ -42,7 +42,6 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , m_left(named("leftLookups", new LookupController(txtUsername, wbHS, this)))
     , m_compare(named("compareLookups", new LookupController(txtUsername2, wbc1, this)))
-    , m_captions(new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,12 +67,11 @@ void frmQelHS::buildControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     TwipsLayout::apply(LookupLayout::rows(), m_client, staticMetaObject.className());
+    // The row above the views, once its buttons have their captions and sizes.
+    new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this);
 
-    // Enter in a name box looks its name up; it presses no button.
-    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    // Enter in a name box looks its name up; it presses no button, as Qt
+    // gives no button outside a dialog a default.
     describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.
