@@ -43,3 +43,4 @@ WINDOW_SIZE = (_ENV["LOOKUP_CLIENT_WIDTH"], CLIENT_HEIGHT + 24)
 # A lookup's address up to the player's name, which follows percent-encoded.
 LOOKUP_ADDRESS = _ENV["LOOKUP_ADDRESS"]
 LOOKUP_TITLE = _ENV["LOOKUP_TITLE"]  # the lookup window's and the credit message's
+CREDIT_MESSAGE = _ENV["CREDIT_MESSAGE"]  # what start-up shows first

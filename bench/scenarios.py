@@ -11,8 +11,8 @@ import tempfile
 import time
 
 from events import Timeout, ms
-from layout import (CLIENT_HEIGHT, COMPARE_BUTTON, COMPARE_MIN_WIDTH, LOOKUP_TITLE, NAME_BOX,
-                    NAME_BOX_2, NAME_BOX_SIZE, VIEW_SIZE, WINDOW_SIZE)
+from layout import (CLIENT_HEIGHT, COMPARE_BUTTON, COMPARE_MIN_WIDTH, CREDIT_MESSAGE, LOOKUP_TITLE,
+                    NAME_BOX, NAME_BOX_2, NAME_BOX_SIZE, VIEW_SIZE, WINDOW_SIZE)
 from procstats import Launched, idle_cpu, snapshot, wait_for_no_foreign_engines, wait_quiet
 from samplesite import SampleSite, lookup_address
 from xdriver import XWatch
@@ -55,7 +55,7 @@ class Bench:
 
     def launch_floor(self):
         return Launched([self.args.floor, str(self.window_size[0]), str(self.window_size[1]),
-                         LOOKUP_TITLE], self.env_qt)
+                         LOOKUP_TITLE, CREDIT_MESSAGE], self.env_qt)
 
     def launch_engine_floor(self):
         return Launched([self.args.engine_floor, str(VIEW_SIZE[0]), str(VIEW_SIZE[1])] +

@@ -280,8 +280,6 @@ private Q_SLOTS:
     void shouldWrapALongMessageBetweenWordsOnly();
 
 private:
-    // Builds the windows afresh, as a start in the current scheme would.
-    void rebuildWindows();
     // Both windows on screen, built afresh at a desktop font of pointSize,
     // which it returns.
     QFont showBothWindowsAt(qreal pointSize);
@@ -314,12 +312,6 @@ void TestAppearance::cleanup()
     WindowTest::cleanup();
     QApplication::setPalette(m_palette);
     QApplication::setFont(m_font);
-}
-
-void TestAppearance::rebuildWindows()
-{
-    WindowTest::cleanup();
-    WindowTest::init();
 }
 
 QFont TestAppearance::showBothWindowsAt(qreal pointSize)

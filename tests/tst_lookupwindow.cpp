@@ -175,8 +175,7 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
     QPalette palette = menuPalette;
     palette.setColor(QPalette::WindowText, menuText);
     QApplication::setPalette(palette, "QMenu");
-    WindowTest::cleanup();
-    WindowTest::init();
+    rebuildWindows();
     activateLookupWindow();
 
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Qel High Score Lookup"));
@@ -192,8 +191,13 @@ void TestLookupWindow::shouldOpenNarrowWithAFixedDialogFrame()
     QCOMPARE(client->size(), QSize(257, 473));
     QCOMPARE(client->mapTo(m_window, QPoint(0, 0)).y(), m_window->menuBar()->height());
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 473);
-    // Between the top row and the view, the desktop's menu text colour.
-    QCOMPARE(QColor(client->grab().toImage().pixel(4, 29)), menuText);
+    // Between the top row and the view, below the Get button, the desktop's
+    // menu text colour.
+    const QRect get = TwipsLayout::pixelRect(LookupLayout::row("cmdGet"));
+    const QRect view = TwipsLayout::pixelRect(LookupLayout::row("wbHS"));
+    QVERIFY(get.bottom() + 1 < view.top());
+    const QPoint between(get.center().x(), (get.bottom() + 1 + view.top()) / 2);
+    QCOMPARE(QColor(client->grab().toImage().pixel(between)), menuText);
 
     // The left panel is in full view with room to spare; nothing of the
     // compare panel shows.

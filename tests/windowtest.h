@@ -41,6 +41,14 @@ protected Q_SLOTS:
     }
 
 protected:
+    // Builds the windows afresh, as a start in the current scheme and fonts
+    // would: for a test that changes what a window takes when it is built.
+    void rebuildWindows()
+    {
+        cleanup();
+        init();
+    }
+
     // Runs the lookup window's start-up and shows it; false when it never
     // showed.
     bool startLookupWindow()

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 // Writes what the scripts that drive the program on a display need to know of
 // it, as KEY=VALUE lines, from the program's own constants: its windows'
-// titles, its application id, the addresses it asks the server for, and the
+// titles, its credit message, its application id, the addresses it asks the server for, and the
 // lookup window's layout in logical pixels.
 // Usage: qelhs-layout-env OUTPUT
 
 #include "config/aboutprogram.h"
 #include "config/buildconfig.h"
 #include "config/serveraddress.h"
+#include "lookup_window/frmqelhs.h"
 #include "lookup_window/lookuplayout.h"
 #include "update_window/updatelayout.h"
 #include "widgets/twips.h"
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
     // lookup window's is also that of every message box.
     out << "LOOKUP_TITLE=" << AboutProgram::lookupWindowTitle() << '\n';
     out << "UPDATE_TITLE=" << AboutProgram::updateWindowTitle() << '\n';
+    // The credit message that start-up shows, as in an English session.
+    out << "CREDIT_MESSAGE=" << frmQelHS::creditMessage() << '\n';
     // The Wayland app_id, also the desktop file's name.
     out << "APP_ID=" << AboutProgram::applicationId() << '\n';
     // What the program asks the server for: a lookup (the name follows,

@@ -3,8 +3,9 @@
 // A bare Qt Widgets program that shows the credit message and, once it is
 // dismissed, a plain window of the lookup window's size: what start-up
 // cannot undercut. The window's size comes from the command line, as
-// measured on the real window, and so does its title, the program's:
-// qel-hs-floor WIDTH HEIGHT TITLE.
+// measured on the real window, and so do its title and the message, the
+// program's (layout.env has them):
+// qel-hs-floor WIDTH HEIGHT TITLE MESSAGE.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,11 +22,9 @@ int main(int argc, char *argv[])
     const int width = args.value(1, QStringLiteral("257")).toInt();
     const int height = args.value(2, QStringLiteral("497")).toInt();
     const QString title = args.value(3);
+    const QString message = args.value(4);
 
-    QMessageBox box(QMessageBox::NoIcon, title,
-                    QStringLiteral("Qel High Score Lookup was made by Temrick of Valtrio "
-                                   "Software - http://www.valtrio.example"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok);
     box.exec();
 
     QWidget window;

@@ -26,7 +26,7 @@ QString organizationDomain();
 // the desktop's icon theme.
 QString applicationId();
 
-// The program's name.
+// The display name, as the lookup window's title.
 QString lookupWindowTitle();
 
 // In the user's language; the scripts that find the window on a display take

@@ -22,10 +22,37 @@
 #include "widgets/webviewhost.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMenuBar>
 
+namespace {
+
 using TwipsLayout::named;
+
+// Navy on the white that the name boxes were chosen for, in a dark colour
+// scheme too.
+const QColor nameBoxText(0x00, 0x00, 0x80);
+const QColor nameBoxBackground(0xff, 0xff, 0xff);
+
+// A name box in bold typewriter type, navy on white.
+void dressNameBox(NameBox *box)
+{
+    // Where the typewriter face is missing, the desktop's fixed-pitch font
+    // stands in.
+    QFont font(QStringList{QStringLiteral("Lucida Sans Typewriter"),
+                           QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(9.75);
+    font.setWeight(QFont::DemiBold);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, nameBoxText);
+    palette.setColor(QPalette::Base, nameBoxBackground);
+    box->setPalette(palette);
+}
+
+} // namespace
 
 frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -42,7 +69,6 @@ frmQelHS::frmQelHS(const Platform &platform, UpdateWindowInstance &updateWindow,
     , wbc1(named("wbc1", new WebViewHost(platform.webEngine, platform.errors, m_client)))
     , m_left(named("leftLookups", new LookupController(txtUsername, wbHS, this)))
     , m_compare(named("compareLookups", new LookupController(txtUsername2, wbc1, this)))
-    , m_captions(new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this))
 {
     setObjectName(QStringLiteral("frmQelHS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,12 +94,13 @@ void frmQelHS::buildControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     TwipsLayout::apply(LookupLayout::rows(), m_client, staticMetaObject.className());
+    for (NameBox *box : {txtUsername, txtUsername2})
+        dressNameBox(box);
+    // The row above the views, once its buttons have their captions and sizes.
+    new CaptionRow({cmdGet2, cmdCompare, cmdGet}, this);
 
-    // Enter in a name box looks its name up; it presses no button.
-    for (CommandButton *button : {cmdGet2, cmdCompare, cmdGet}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    // Enter in a name box looks its name up; it presses no button, as Qt
+    // gives no button outside a dialog a default.
     describeControls();
     // The first control in the tab order takes the focus when the window
     // opens.

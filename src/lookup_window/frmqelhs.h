@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-class CaptionRow;
 class ClientArea;
 class CommandButton;
 class LookupController;
@@ -79,8 +78,6 @@ private:
     // controls' event procedures hand over.
     LookupController *const m_left;
     LookupController *const m_compare;
-    // The row of buttons above the views, whose captions share one size.
-    CaptionRow *const m_captions;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuCompare = nullptr;

@@ -16,8 +16,7 @@ class LookupController : public QObject
     Q_OBJECT
 
 public:
-    // The controls stay the window's; the controller dresses the name box for
-    // its part.
+    // The controls stay the window's.
     LookupController(NameBox *nameBox, WebViewHost *view, QObject *parent);
 
     // A click in the name box: the placeholder, and only it, is cleared.

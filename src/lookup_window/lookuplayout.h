@@ -14,7 +14,6 @@ namespace LookupLayout {
 // The window's table, its texts in the frmQelHS translation context.
 const std::vector<TwipsLayout::Row> &rows();
 
-// The row of a control, by name.
 const TwipsLayout::Row &row(const char *name);
 
 // The client area at start-up, with the compare panel out of view.

@@ -51,7 +51,6 @@ frmUpdate::frmUpdate(const Platform &platform)
     , Label6(named("Label6", new QLabel(m_client)))
     , Label1(named("Label1", new QLabel(m_client)))
     , Shape1(named("Shape1", new RectangleShape(m_client)))
-    , m_captions(new CaptionRow({cmdUpdate, cmdClose}, this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
     // A tool window: small title bar, close box only, no taskbar button.
@@ -86,6 +85,9 @@ void frmUpdate::buildControls()
     setFixedSize(clientSize);
 
     TwipsLayout::apply(UpdateLayout::rows(), m_client, staticMetaObject.className());
+    // Update and Close, whose captions share one size, once they have their
+    // captions and sizes.
+    new CaptionRow({cmdUpdate, cmdClose}, this);
     Label2->setText(tr("You'r Version is: %1").arg(AboutProgram::version()));
 
     paintLabel(Label1, white, bannerText, Qt::AlignCenter);

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-class CaptionRow;
 class ClientArea;
 class CommandButton;
 class LineShape;
@@ -47,7 +46,4 @@ private:
     QLabel *const Label6;
     QLabel *const Label1;
     RectangleShape *const Shape1;
-
-    // Update and Close, whose captions share one size.
-    CaptionRow *const m_captions;
 };
