@@ -107,6 +107,7 @@ private Q_SLOTS:
     void shouldShowTheNextPageInAViewWhoseRendererStopped_data();
     void shouldShowTheNextPageInAViewWhoseRendererStopped();
     void shouldDownloadOnceFromAStuckUpdateWindow();
+    void shouldOfferADownloadClickedOnTheFreshPageOfAStuckView();
     void shouldLetASlowPageLoadInItsOwnRenderer();
     void shouldShowBothNoticesWholeOneUnderTheOther();
     void shouldNotCountInputOnANoticeAsThePages_data();
@@ -602,6 +603,27 @@ void TestHostilePages::shouldDownloadOnceFromAStuckUpdateWindow()
     QCOMPARE(pageRequests(), QStringList{ServerAddress::download(BuildConfig::serverHost())});
     auto *refused = view->findChild<QLabel *>(QStringLiteral("refusedDownload"));
     QVERIFY(!refused || !refused->isVisible());
+}
+
+void TestHostilePages::shouldOfferADownloadClickedOnTheFreshPageOfAStuckView()
+{
+    host("wbHS")->navigate(siteAddress(HostilePages::busyLoopPath()));
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("spinning"), 30000);
+    ENGINE_WAIT_MS(!answers(m_left->page(), 500), "the page to stop answering", 30000);
+    const QPointer<QWebEnginePage> stuck = m_left->page();
+
+    // The next page comes in a fresh one, which the downloads watch as they
+    // did the first: a click on its download link is the user's asking.
+    host("wbHS")->navigate(
+        siteAddress(SampleSite::unaskedDownloadPath() + QStringLiteral("?how=link")));
+    ENGINE_WAIT_COMPARE_MS(m_left->title(), QStringLiteral("Unasked download"), 30000);
+    QVERIFY(m_left->page() != stuck);
+    clickTarget(m_left);
+    if (QTest::currentTestFailed())
+        return;
+
+    ENGINE_WAIT_COMPARE_MS(m_saveDialog.suggested.size(), 1, 30000);
+    QVERIFY(!refusalLineIn(m_left));
 }
 
 void TestHostilePages::shouldLetASlowPageLoadInItsOwnRenderer()

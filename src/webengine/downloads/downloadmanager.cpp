@@ -5,7 +5,7 @@
 #include "clock.h"
 #include "downloadfolders.h"
 #include "downloads/downloadjob.h"
-#include "downloads/downloadviews.h"
+#include "downloads/downloadsources.h"
 #include "downloads/viewdownloads.h"
 #include "partialfile.h"
 #include "safefilename.h"
@@ -36,7 +36,7 @@ DownloadManager::DownloadManager(SaveDialog &saveDialog, QObject *parent)
     : QObject(parent)
     , m_saveDialog(saveDialog)
     , m_approvals(Clock::steady())
-    , m_views(new DownloadViews(this))
+    , m_sources(new DownloadSources(this))
     , m_folders(new DownloadFolders(this))
 {
     PartialFile::removeLeftOvers(
@@ -65,7 +65,7 @@ void DownloadManager::addView(EngineWebView *view)
     // The engine's own "Save page" makes the user's download folder, even
     // when nothing is saved; this saves the page as its server sent it, as
     // any other download.
-    connect(m_views->add(view), &ViewDownloads::savePageAsked, this, [this, view] {
+    connect(m_sources->add(view), &ViewDownloads::savePageAsked, this, [this, view] {
         const QUrl page = view->url();
         if (!isWebAddress(page))
             return;
@@ -102,15 +102,16 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
 
     // Only the user starts a download: a page that starts one by itself gets
     // no dialog, and a row of them gets one line in the view.
-    ViewDownloads *view = request->isSavePageDownload() ? m_views->savingView(request)
-                                                        : m_views->askingView(request->url());
-    if (!view) {
+    ViewDownloads *downloads = request->isSavePageDownload()
+                                   ? m_sources->savingView(request)
+                                   : m_sources->askingView(request->url());
+    if (!downloads) {
         request->cancel();
-        if (ViewDownloads *starter = m_views->refusingView(request->url()))
+        if (ViewDownloads *starter = m_sources->refusingView(request->url()))
             starter->showRefused();
         return;
     }
-    m_views->useAsking(view, request->url());
+    m_sources->useAsking(downloads, request->url());
 
     // The engine wants its answer before this returns, and a dialog shown
     // from here would hold the engine up in every view until it closes. So
@@ -127,7 +128,7 @@ void DownloadManager::handleRequest(QWebEngineDownloadRequest *request)
                                                                 : request->suggestedFileName();
     const QString suggested = SafeFileName::inFolder(proposedFolder(), name);
     request->cancel();
-    const QPointer<QWebEngineView> asking = view->view();
+    const QPointer<QWebEngineView> asking = downloads->webView();
     QMetaObject::invokeMethod(
         this, [this, asking, approval, suggested] { askWhereToSave(asking, approval, suggested); },
         Qt::QueuedConnection);

@@ -9,7 +9,7 @@
 
 class DownloadFolders;
 class DownloadJob;
-class DownloadViews;
+class DownloadSources;
 class EngineWebView;
 class QWebEngineDownloadRequest;
 class QWebEngineView;
@@ -46,6 +46,6 @@ private:
 
     SaveDialog &m_saveDialog;
     DownloadApprovals m_approvals;
-    DownloadViews *const m_views;
+    DownloadSources *const m_sources;
     DownloadFolders *const m_folders;
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "viewdownloads.h"
 
-#include "downloadorigins.h"
 #include "downloads/pagerequests.h"
 #include "views/enginewebview.h"
 #include "views/noticebar.h"
@@ -33,40 +32,84 @@ ViewDownloads::ViewDownloads(EngineWebView *view, DownloadOrigins &origins)
     , m_requests(new PageRequests(view))
 {
     view->notices()->addLine(refusedLine);
-    connect(m_requests, &PageRequests::fetched, this,
-            [this](const QUrl &url, DownloadOrigins::Fetcher by) {
-                m_origins.fetched(m_view, url, by);
-            });
+    connect(m_requests, &PageRequests::fetched, this, &ViewDownloads::fetched);
     watchPage(view->page());
     connect(view, &EngineWebView::pageMade, this, &ViewDownloads::watchPage);
-    connect(view, &EngineWebView::sentTo, this, [this](const QUrl &url) {
-        m_view->notices()->hideLine(refusedLine);
-        m_origins.sentTo(m_view, url);
-    });
-    // A page that has come in answers the sending that led to it: the
-    // sending was not to a download. The view's address may change to one
-    // still on its way in, which the history does not hold yet; and a page
-    // that comes in at an address it already showed while on its way changes
-    // nothing, but its load ends.
-    connect(view, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-        if (shownAddress() == url)
-            m_origins.pageShown(m_view, url);
-    });
-    connect(view, &QWebEngineView::loadFinished, this,
-            [this] { m_origins.pageShown(m_view, shownAddress()); });
-    connect(view, &QWebEngineView::loadStarted, this, [this] { m_origins.loadStarted(m_view); });
+    connect(view, &EngineWebView::sentTo, this, &ViewDownloads::sentTo);
+    connect(view, &QWebEngineView::urlChanged, this, &ViewDownloads::urlChanged);
+    // A page that comes in at an address the view already showed while it
+    // was on its way changes nothing, but its load ends.
+    connect(view, &QWebEngineView::loadFinished, this, &ViewDownloads::tellShown);
+    connect(view, &QWebEngineView::loadStarted, this, &ViewDownloads::loadStarted);
     auto *input = new ViewInputWatch(view);
-    connect(input, &ViewInputWatch::pressed, this, [this](const QPoint &at) {
-        const qreal zoom = m_view->zoomFactor() > 0 ? m_view->zoomFactor() : 1;
-        askPage(QStringLiteral("document.elementFromPoint(%1, %2)")
-                    .arg(at.x() / zoom)
-                    .arg(at.y() / zoom));
-    });
-    connect(input, &ViewInputWatch::keyPressed, this, [this](int key) {
-        // The keys that follow a link or press a button.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
-            askPage(QStringLiteral("document.activeElement"));
-    });
+    connect(input, &ViewInputWatch::pressed, this, &ViewDownloads::pressed);
+    connect(input, &ViewInputWatch::keyPressed, this, &ViewDownloads::keyPressed);
+}
+
+void ViewDownloads::watchPage(QWebEnginePage *page)
+{
+    // Every page's requests are seen, so that a download it fetches is known
+    // to be this view's.
+    page->setUrlRequestInterceptor(m_requests);
+    connect(page, &QWebEnginePage::loadingChanged, this, &ViewDownloads::loadingChanged);
+    QAction *savePage = page->action(QWebEnginePage::SavePage);
+    savePage->disconnect(page);
+    connect(savePage, &QAction::triggered, this, &ViewDownloads::savePageAsked);
+}
+
+void ViewDownloads::sentTo(const QUrl &url)
+{
+    m_view->notices()->hideLine(refusedLine);
+    m_origins.sentTo(m_view, url);
+}
+
+void ViewDownloads::urlChanged(const QUrl &url)
+{
+    // The view's address may change to one still on its way in, which the
+    // history does not hold yet.
+    if (shownAddress() == url)
+        tellShown();
+}
+
+void ViewDownloads::tellShown()
+{
+    // A page that has come in answers the sending that led to it: the
+    // sending was not to a download.
+    m_origins.pageShown(m_view, shownAddress());
+}
+
+void ViewDownloads::loadStarted()
+{
+    m_origins.loadStarted(m_view);
+}
+
+void ViewDownloads::loadingChanged(const QWebEngineLoadingInfo &loading)
+{
+    // A navigation that the engine stopped without a page (a download, or an
+    // answer with no content) ends its sending too, once the download that
+    // it may have turned into has had its moment.
+    if (loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+        m_origins.navigationStopped(m_view, loading.url());
+}
+
+void ViewDownloads::fetched(const QUrl &url, DownloadOrigins::Fetcher by)
+{
+    m_origins.fetched(m_view, url, by);
+}
+
+void ViewDownloads::pressed(const QPoint &at)
+{
+    // The page counts in pixels of its own: the view's, divided by its zoom.
+    const qreal zoom = m_view->zoomFactor();
+    askPage(
+        QStringLiteral("document.elementFromPoint(%1, %2)").arg(at.x() / zoom).arg(at.y() / zoom));
+}
+
+void ViewDownloads::keyPressed(int key)
+{
+    // The keys that follow a link or press a button.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        askPage(QStringLiteral("document.activeElement"));
 }
 
 void ViewDownloads::askPage(const QString &element)
@@ -85,24 +128,6 @@ void ViewDownloads::askPage(const QString &element)
                                       if (self && onClickable.toBool())
                                           self->m_origins.userInput(self->m_view);
                                   });
-}
-
-void ViewDownloads::watchPage(QWebEnginePage *page)
-{
-    // Every page's requests are seen, so that a download it fetches is known
-    // to be this view's.
-    page->setUrlRequestInterceptor(m_requests);
-    // A navigation that the engine stopped without a page (a download, or an
-    // answer with no content) ends its sending too, once the download that
-    // it may have turned into has had its moment.
-    connect(page, &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo &loading) {
-                if (loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
-                    m_origins.navigationStopped(m_view, loading.url());
-            });
-    QAction *savePage = page->action(QWebEnginePage::SavePage);
-    savePage->disconnect(page);
-    connect(savePage, &QAction::triggered, this, &ViewDownloads::savePageAsked);
 }
 
 QUrl ViewDownloads::shownAddress() const

@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "downloadorigins.h"
+
 #include <QObject>
 #include <QUrl>
 
-class DownloadOrigins;
 class EngineWebView;
 class PageRequests;
+class QPoint;
+class QWebEngineLoadingInfo;
 class QWebEnginePage;
 
 // What the downloads need of one view, for as long as both live: it watches
-// the requests of each page the view makes (PageRequests) and the user's
+// the requests of each page the view shows (PageRequests) and the user's
 // input on its page's links and buttons, tells the download origins what
 // the view was sent to, showed and fetched, takes "Save page" from the
 // view's menu, and says in the view's notice bar that a download was
@@ -23,9 +26,11 @@ class ViewDownloads : public QObject
 public:
     ViewDownloads(EngineWebView *view, DownloadOrigins &origins);
 
-    EngineWebView *view() const { return m_view; }
-    // The address of the page that the view has shown last.
-    QUrl shownAddress() const;
+    EngineWebView *webView() const { return m_view; }
+    // Tells the origins the page that the view has shown last, as its
+    // history holds it: a sending that reached its address was answered
+    // with a page, not with a download.
+    void tellShown();
     // Says in the view's notice bar that a download the page started by
     // itself was refused, until the view is sent elsewhere.
     void showRefused();
@@ -36,10 +41,19 @@ Q_SIGNALS:
     void savePageAsked();
 
 private:
+    // The view's first page, and each fresh one it shows.
     void watchPage(QWebEnginePage *page);
+    void sentTo(const QUrl &url);
+    void urlChanged(const QUrl &url);
+    void loadStarted();
+    void loadingChanged(const QWebEngineLoadingInfo &loading);
+    void fetched(const QUrl &url, DownloadOrigins::Fetcher by);
+    void pressed(const QPoint &at);
+    void keyPressed(int key);
     // The user's input counts as asking only when it was on a link or a
     // button of the page: element names, in script, where it went.
     void askPage(const QString &element);
+    QUrl shownAddress() const;
 
     EngineWebView *const m_view;
     DownloadOrigins &m_origins;

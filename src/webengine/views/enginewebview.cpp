@@ -54,7 +54,6 @@ GuardedPage *EngineWebView::makePage()
     m_watchdog = new RendererWatchdog(page, m_timing);
     connect(m_watchdog, &RendererWatchdog::stopped, this, &EngineWebView::rendererStopped);
     connect(m_watchdog, &RendererWatchdog::answering, this, [this] { showStuckNotice(false); });
-    Q_EMIT pageMade(page);
     return page;
 }
 
@@ -75,7 +74,7 @@ void EngineWebView::renewPage()
     QWebEnginePage *stuck = page();
     stuck->disconnect(this);
     m_watchdog->disconnect(this);
-    makePage();
+    Q_EMIT pageMade(makePage());
     // Its renderer is ended with it; later, as this may run in one of its
     // own signals.
     stuck->deleteLater();

@@ -42,10 +42,6 @@ public:
     // The lines over the page.
     NoticeBar *notices() const { return m_notices; }
 
-    static constexpr int maxRecoveries = 3;
-    // The longest address the engine loads; it ignores a longer one.
-    static constexpr qsizetype maxAddressLength = 2 * 1024 * 1024;
-
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -53,13 +49,19 @@ protected:
     void childEvent(QChildEvent *event) override;
 
 Q_SIGNALS:
-    // The view made page and shows it now: the first in its constructor, a
-    // fresh one whenever a renderer has to be left behind.
+    // The view shows page now, a fresh one in place of a page whose renderer
+    // had to be left behind. The view's first page, made with it, is page().
     void pageMade(QWebEnginePage *page);
     // The program sent the view to url, as navigate() does.
     void sentTo(const QUrl &url);
 
 private:
+    // How often a navigation's page is loaded again after its renderer died,
+    // at most.
+    static constexpr int maxRecoveries = 3;
+    // The longest address the engine loads; it ignores a longer one.
+    static constexpr qsizetype maxAddressLength = 2 * 1024 * 1024;
+
     // How the navigation to m_address stands.
     enum class Sending {
         UnderWay,

@@ -54,6 +54,8 @@ void NoticeBar::showLine(const QString &name, const QString &text)
 {
     WrappingLabel *label = line(name);
     Q_ASSERT(label);
+    if (!label)
+        return;
     label->setText(text);
     label->show();
     fit();
