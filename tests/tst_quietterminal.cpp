@@ -12,17 +12,25 @@
 
 namespace {
 
-QStringList reached;
+// What reached the terminal.
+QStringList &reached()
+{
+    static QStringList messages;
+    return messages;
+}
 
 void terminal(QtMsgType, const QMessageLogContext &, const QString &message)
 {
-    reached.append(message);
+    reached().append(message);
 }
 
-const QString noReply = QStringLiteral(
-    "\"org.freedesktop.DBus.Error.NoReply\" \"Did not receive a reply. Possible causes include: "
-    "the remote application did not send a reply, the message bus security policy blocked the "
-    "reply, the reply timeout expired, or the network connection was broken.\"");
+QString noReply()
+{
+    return QStringLiteral(
+        "\"org.freedesktop.DBus.Error.NoReply\" \"Did not receive a reply. Possible causes "
+        "include: the remote application did not send a reply, the message bus security policy "
+        "blocked the reply, the reply timeout expired, or the network connection was broken.\"");
+}
 
 } // namespace
 
@@ -65,13 +73,13 @@ void TestQuietTerminal::shouldLeaveOutOnlyWhatIsExpected_data()
     QTest::newRow("Vulkan") << QStringLiteral("Failed to create Vulkan instance: -9") << false;
     // As Qt's bridge writes it, two spaces after its name.
     QTest::newRow("screen reader late")
-        << QStringLiteral("QSpiApplication::keyEventError  ") + noReply << false;
+        << QStringLiteral("QSpiApplication::keyEventError  ") + noReply() << false;
     QTest::newRow("other bridge error")
         << QStringLiteral(
                "QSpiApplication::keyEventError  \"org.freedesktop.DBus.Error.AccessDenied\" "
                "\"Rejected send message\"")
         << true;
-    QTest::newRow("no reply elsewhere") << QStringLiteral("QDBusConnection: ") + noReply << true;
+    QTest::newRow("no reply elsewhere") << QStringLiteral("QDBusConnection: ") + noReply() << true;
     QTest::newRow("real warning") << QStringLiteral("QFile::remove: Empty or null file name")
                                   << true;
 }
@@ -80,9 +88,9 @@ void TestQuietTerminal::shouldLeaveOutOnlyWhatIsExpected()
 {
     QFETCH(QString, message);
     QFETCH(bool, printed);
-    reached.clear();
+    reached().clear();
     qWarning("%s", qPrintable(message));
-    QCOMPARE(reached, printed ? QStringList{message} : QStringList());
+    QCOMPARE(reached(), printed ? QStringList{message} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestQuietTerminal)

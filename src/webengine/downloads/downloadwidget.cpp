@@ -31,6 +31,8 @@ namespace {
 // on the rest.
 class ProgressTextStyle : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
@@ -258,3 +260,5 @@ void DownloadWidget::resizeEvent(QResizeEvent *event)
     showFile();
     fitStatus();
 }
+
+#include "downloadwidget.moc"
