@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -277,6 +278,7 @@ private Q_SLOTS:
     void shouldGiveTheIconToTheLookupWindowOnly();
 
     void shouldShowTheCreditMessageOnOneLine();
+    void shouldWrapALongMessageBetweenWordsOnly_data();
     void shouldWrapALongMessageBetweenWordsOnly();
 
 private:
@@ -733,13 +735,22 @@ void TestAppearance::shouldShowTheCreditMessageOnOneLine()
     QCOMPARE(lines, 1);
 }
 
+void TestAppearance::shouldWrapALongMessageBetweenWordsOnly_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("message") << false;
+    QTest::newRow("warning") << true;
+}
+
 void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
 {
-    // A line far wider than any screen.
+    QFETCH(bool, warning);
+    // A line far wider than any screen, with words that hold a hyphen, where
+    // a line could break too.
     const QString address = BuildConfig::homePageAddress() + QStringLiteral("/a/long/path/to/see");
     QString text;
     for (int i = 0; i < 30; ++i)
-        text += QStringLiteral("word ");
+        text += QStringLiteral("word xdg-open ");
     text += address;
     DesktopMessages messages(AboutProgram::displayName());
     QString shown;
@@ -747,18 +758,33 @@ void TestAppearance::shouldWrapALongMessageBetweenWordsOnly()
     QFont font;
     bool oneTitle = false;
 
-    messages.inform(text, [&] {
+    const auto look = [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
-            return;
+            return false;
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         shown = label->text();
         width = label->contentsRect().width();
         font = label->font();
         oneTitle = box->windowTitle() == AboutProgram::displayName() &&
-                   box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
+                   box->icon() == (warning ? QMessageBox::Warning : QMessageBox::NoIcon) &&
+                   box->buttons().size() == 1;
         box->accept();
-    });
+        return true;
+    };
+    if (warning) {
+        // A warning runs nothing while it shows: the box is looked at once it
+        // is there.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (look())
+                poll.stop();
+        });
+        poll.start(10);
+        messages.warn(nullptr, text);
+    } else {
+        messages.inform(text, [&] { look(); });
+    }
 
     QVERIFY(oneTitle);
     QVERIFY(width > 0);

@@ -196,6 +196,8 @@ void TestOpener::shouldNameTheSiteWhenTheOpenerEndsWithAFailure()
     const QString warning = m_fakes->messages.warnings.first();
     QVERIFY2(warning.contains(BuildConfig::communitySiteAddress()), qPrintable(warning));
     QVERIFY2(warning.contains(QLatin1String("status 3")), qPrintable(warning));
+    // A sentence, with its full stop.
+    QVERIFY2(warning.endsWith(QLatin1String(").")), qPrintable(warning));
     QVERIFY(m_fakes->errors.reasons.isEmpty());
     QVERIFY(window.isVisible());
 }

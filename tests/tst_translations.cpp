@@ -436,10 +436,14 @@ void TestTranslations::shouldShowTheCreditMessageInEachLanguage()
 
     // The program's name stays as it is in every language.
     QCOMPARE(title, QStringLiteral("Qel High Score Lookup"));
+    // The address left to right inside a sentence read right to left.
+    const QString address = BuildConfig::homePageAddress();
     const QString credit =
         catalogue
             .text("frmQelHS", "Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
-            .arg(BuildConfig::homePageAddress());
+            .arg(QLocale(language).textDirection() == Qt::RightToLeft
+                     ? QChar(0x2066) + address + QChar(0x2069)
+                     : address);
     QVERIFY2(text.contains(credit.toHtmlEscaped()), qPrintable(text));
     QCOMPARE(buttons, QStringList{catalogue.text("QPlatformTheme", "OK")});
 }

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>No s&apos;ha pogut obrir la pàgina %1 al navegador: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>No s&apos;ha pogut obrir la pàgina %1 al navegador: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ El voleu substituir?</translation>
         <translation>Amaga</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>No s&apos;ha pogut obrir el lloc %1: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>No s&apos;ha pogut obrir el lloc %1: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

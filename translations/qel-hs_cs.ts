@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Stránku %1 se nepodařilo otevřít v prohlížeči: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Stránku %1 se nepodařilo otevřít v prohlížeči: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Chcete jej nahradit?</translation>
         <translation>Skrýt</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Stránky %1 nelze otevřít: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Stránky %1 nelze otevřít: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Siden %1 kunne ikke åbnes i browseren: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Siden %1 kunne ikke åbnes i browseren: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Vil du erstatte den?</translation>
         <translation>Skjul</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Webstedet %1 kunne ikke åbnes: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Webstedet %1 kunne ikke åbnes: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

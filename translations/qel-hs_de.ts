@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Die Seite %1 konnte nicht im Browser geöffnet werden: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Die Seite %1 konnte nicht im Browser geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Soll sie überschrieben werden?</translation>
         <translation>Ausblenden</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Die Webseite %1 konnte nicht geöffnet werden: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Die Webseite %1 konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

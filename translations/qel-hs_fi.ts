@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Sivua %1 ei voitu avata selaimessa: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Sivua %1 ei voitu avata selaimessa: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Korvataanko se?</translation>
         <translation>Piilota</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Sivustoa %1 ei voitu avata: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Sivustoa %1 ei voitu avata: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

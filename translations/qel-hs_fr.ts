@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>La page %1 n&apos;a pas pu être ouverte dans le navigateur : %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>La page %1 n&apos;a pas pu être ouverte dans le navigateur : %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Voulez-vous l&apos;écraser ?</translation>
         <translation>Masquer</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Le site %1 n&apos;a pas pu être ouvert : %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Le site %1 n&apos;a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

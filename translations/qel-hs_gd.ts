@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Cha b’ urrainn dhuinn an duilleag %1 fhosgladh sa bhrabhsair: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Cha b’ urrainn dhuinn an duilleag %1 fhosgladh sa bhrabhsair: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ A bheil thu airson am fear ùr a chur ’na àite?</translation>
         <translation>Falaich</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Cha b’ urrainn dhuinn an làrach %1 fhosgladh: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Cha b’ urrainn dhuinn an làrach %1 fhosgladh: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

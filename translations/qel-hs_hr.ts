@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Stranicu %1 nije bilo moguće otvoriti u pregledniku: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Stranicu %1 nije bilo moguće otvoriti u pregledniku: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Do you want to replace it?</source>
         <translation>Sakrij</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Stranicu %1 nije bilo moguće otvoriti: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Stranicu %1 nije bilo moguće otvoriti: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>A(z) %1 oldal nem nyitható meg a böngészőben: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>A(z) %1 oldal nem nyitható meg a böngészőben: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Szeretné lecserélni?</translation>
         <translation>Elrejtés</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>A(z) %1 webhely nem nyitható meg: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>A(z) %1 webhely nem nyitható meg: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

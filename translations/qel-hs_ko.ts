@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>페이지 %1을(를) 브라우저에서 열 수 없음: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>페이지 %1을(를) 브라우저에서 열 수 없음: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Do you want to replace it?</source>
         <translation>숨기기</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>사이트 %1을(를) 열 수 없음: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>사이트 %1을(를) 열 수 없음: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

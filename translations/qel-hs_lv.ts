@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Lapu %1 nevarēja atvērt pārlūkā: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Lapu %1 nevarēja atvērt pārlūkā: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Vai vēlaties to aizvietot?</translation>
         <translation>Slēpt</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Vietni %1 nevarēja atvērt: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Vietni %1 nevarēja atvērt: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>De pagina %1 kon niet in de browser worden geopend: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>De pagina %1 kon niet in de browser worden geopend: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Wilt u het vervangen?</translation>
         <translation>Verbergen</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>De site %1 kon niet worden geopend: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>De site %1 kon niet worden geopend: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Klarte ikkje opna sida %1 i nettlesaren: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Klarte ikkje opna sida %1 i nettlesaren: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Vil du byta ho ut?</translation>
         <translation>Gøym</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Klarte ikkje opna nettstaden %1: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Klarte ikkje opna nettstaden %1: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

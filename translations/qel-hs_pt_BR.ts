@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Não foi possível abrir a página %1 no navegador: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Não foi possível abrir a página %1 no navegador: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Deseja substituí-la?</translation>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Não foi possível abrir o site %1: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Não foi possível abrir o site %1: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>Stránku %1 sa nepodarilo otvoriť v prehliadači: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>Stránku %1 sa nepodarilo otvoriť v prehliadači: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Chcete ho nahradiť?</translation>
         <translation>Skryť</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>Stránku %1 sa nepodarilo otvoriť: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>Stránku %1 sa nepodarilo otvoriť: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>%1 sayfası tarayıcıda açılamadı: %2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>%1 sayfası tarayıcıda açılamadı: %2.</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>Gizle</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>%1 sitesi açılamadı: %2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>%1 sitesi açılamadı: %2.</translation>
     </message>
     <message>
         <source>Username Here</source>

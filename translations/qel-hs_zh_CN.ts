@@ -226,8 +226,8 @@
 <context>
     <name>GuardedPage</name>
     <message>
-        <source>The page %1 could not be opened in the browser: %2</source>
-        <translation>无法在浏览器中打开页面 %1：%2</translation>
+        <source>The page %1 could not be opened in the browser: %2.</source>
+        <translation>无法在浏览器中打开页面 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -749,8 +749,8 @@ Do you want to replace it?</source>
         <translation>隐藏</translation>
     </message>
     <message>
-        <source>The site %1 could not be opened: %2</source>
-        <translation>无法打开网站 %1：%2</translation>
+        <source>The site %1 could not be opened: %2.</source>
+        <translation>无法打开网站 %1：%2。</translation>
     </message>
     <message>
         <source>Username Here</source>

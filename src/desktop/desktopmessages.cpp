@@ -101,8 +101,12 @@ void DesktopMessages::inform(const QString &text, const std::function<void()> &w
 
 void DesktopMessages::warn(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, m_title, QString(), QMessageBox::Ok, parent);
     box.setWindowIcon(ProgramIcon::icon(AboutProgram::applicationId()));
+    // Wrapped between words only: an address or a program's name such as
+    // xdg-open stays whole.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(unbreakableWords(text));
     box.exec();
 }
 

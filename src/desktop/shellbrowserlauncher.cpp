@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shellbrowserlauncher.h"
 
+#include "lefttoright.h"
 #include "startup/ownenvironment.h"
 
 #include <QProcess>
@@ -18,8 +19,9 @@ namespace {
 
 QString endedWith(const QString &opener, int status)
 {
-    QString reason =
-        ShellBrowserLauncher::tr("the program %1 ended with status %2").arg(opener).arg(status);
+    QString reason = ShellBrowserLauncher::tr("the program %1 ended with status %2")
+                         .arg(leftToRight(opener))
+                         .arg(status);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // xdg-open's own meanings of the two statuses it ends with most.
     if (status == 3)
@@ -72,7 +74,7 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
 {
     const QString name = opener();
     if (QStandardPaths::findExecutable(name).isEmpty()) {
-        failed(tr("the program %1 was not found").arg(name));
+        failed(tr("the program %1 was not found").arg(leftToRight(name)));
         return;
     }
     // It deletes itself once its process has ended.
@@ -119,13 +121,13 @@ void ShellBrowserLauncher::open(const QString &address, QObject *context, const 
                      [process, name, failed](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart)
                              failed(tr("the program %1 could not be started (%2)")
-                                        .arg(name, process->errorString()));
+                                        .arg(leftToRight(name), process->errorString()));
                      });
 #if !defined(Q_OS_WIN)
     QObject::connect(process, &QProcess::finished, context,
                      [name, failed](int status, QProcess::ExitStatus exitStatus) {
                          if (exitStatus == QProcess::CrashExit)
-                             failed(tr("the program %1 ended abnormally").arg(name));
+                             failed(tr("the program %1 ended abnormally").arg(leftToRight(name)));
                          else if (status != 0)
                              failed(endedWith(name, status));
                      });

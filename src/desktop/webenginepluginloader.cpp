@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "webenginepluginloader.h"
 
+#include "lefttoright.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -52,7 +54,7 @@ QString WebEnginePluginLoader::loadPlugin()
     QStringList failures;
     QStringList folders;
     for (const QString &dir : std::as_const(m_searchDirs)) {
-        folders << QDir::toNativeSeparators(dir);
+        folders << leftToRight(QDir::toNativeSeparators(dir));
         auto loader = std::make_unique<QPluginLoader>(dir + QLatin1Char('/') + pluginBaseName());
         // Empty where the folder has no such library.
         const QString file = QDir::toNativeSeparators(loader->fileName());
@@ -62,13 +64,13 @@ QString WebEnginePluginLoader::loadPlugin()
             // Qt's reason mostly names the file itself.
             const QString reason = loader->errorString();
             failures << (reason.contains(file) ? reason + QLatin1Char('.')
-                                               : tr("%1: %2.").arg(file, reason));
+                                               : tr("%1: %2.").arg(leftToRight(file), reason));
             continue;
         }
         auto *plugin = qobject_cast<WebEnginePlugin *>(loader->instance());
         if (!plugin) {
-            failures
-                << tr("%1 is not the web view component of this version of the program.").arg(file);
+            failures << tr("%1 is not the web view component of this version of the program.")
+                            .arg(leftToRight(file));
             continue;
         }
         QString unmet;
@@ -82,5 +84,6 @@ QString WebEnginePluginLoader::loadPlugin()
         return tr("The web view component could not be loaded. %1")
             .arg(failures.join(QLatin1Char(' ')));
     return tr("The web view component (the library %1) was not found; it was looked for in %2.")
-        .arg(pluginBaseName(), folders.isEmpty() ? tr("no folder") : folders.join(tr(" and ")));
+        .arg(leftToRight(pluginBaseName()),
+             folders.isEmpty() ? tr("no folder") : folders.join(tr(" and ")));
 }

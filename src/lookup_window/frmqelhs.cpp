@@ -9,6 +9,7 @@
 #include "config/serveraddress.h"
 #include "desktop/programicon.h"
 #include "desktop/systemcolors.h"
+#include "lefttoright.h"
 #include "lookupcontroller.h"
 #include "lookuplayout.h"
 #include "messages.h"
@@ -179,7 +180,7 @@ void frmQelHS::connectEvents()
 QString frmQelHS::creditMessage()
 {
     return tr("Qel High Score Lookup was made by Temrick of Valtrio Software - %1")
-        .arg(BuildConfig::homePageAddress());
+        .arg(leftToRight(BuildConfig::homePageAddress()));
 }
 
 void frmQelHS::Form_Load()
@@ -274,8 +275,8 @@ void frmQelHS::mnuExit_Click()
 void frmQelHS::openSite(const QString &address)
 {
     m_platform.browser.open(address, this, [this, address](const QString &reason) {
-        m_platform.messages.warn(this,
-                                 tr("The site %1 could not be opened: %2").arg(address, reason));
+        m_platform.messages.warn(
+            this, tr("The site %1 could not be opened: %2.").arg(leftToRight(address), reason));
     });
 }
 

@@ -41,6 +41,15 @@ const char *const expectedPrefixes[] = {
     "Failed to create Vulkan instance: ",
 };
 
+// Qt's accessibility bridge passes each key to the screen reader first and
+// says so when the reader does not answer in time; the key reaches the
+// program all the same.
+bool isUnansweredKeyEvent(const QString &message)
+{
+    return message.startsWith(QLatin1String("QSpiApplication::keyEventError")) &&
+           message.contains(QLatin1String("\"org.freedesktop.DBus.Error.NoReply\""));
+}
+
 QtMessageHandler previousHandler = nullptr;
 
 void leaveOutExpected(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -50,7 +59,8 @@ void leaveOutExpected(QtMsgType type, const QMessageLogContext &context, const Q
         (std::any_of(std::begin(expectedMessages), std::end(expectedMessages),
                      [&](const char *text) { return message == QLatin1String(text); }) ||
          std::any_of(std::begin(expectedPrefixes), std::end(expectedPrefixes),
-                     [&](const char *text) { return message.startsWith(QLatin1String(text)); }));
+                     [&](const char *text) { return message.startsWith(QLatin1String(text)); }) ||
+         isUnansweredKeyEvent(message));
     if (!expected && previousHandler)
         previousHandler(type, context, message);
 }

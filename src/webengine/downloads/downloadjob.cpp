@@ -3,6 +3,7 @@
 #include "downloadjob.h"
 
 #include "downloadfolders.h"
+#include "lefttoright.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,8 +160,8 @@ void DownloadJob::endInGoneFolder()
     const qint64 reached = m_request ? m_request->receivedBytes() : 0;
     stopRequest();
     end(tr("%1 could not be saved: the folder %2 no longer exists.")
-            .arg(QDir::toNativeSeparators(m_file.destination()),
-                 QDir::toNativeSeparators(m_file.folder())),
+            .arg(leftToRight(QDir::toNativeSeparators(m_file.destination())),
+                 leftToRight(QDir::toNativeSeparators(m_file.folder()))),
         DownloadWidget::Failed, reached);
 }
 
@@ -187,7 +188,7 @@ void DownloadJob::checkState()
     QWebEngineDownloadRequest *request = m_request;
     if (m_state != State::Running || !request)
         return;
-    const QString name = QDir::toNativeSeparators(m_file.destination());
+    const QString name = leftToRight(QDir::toNativeSeparators(m_file.destination()));
     switch (request->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted: {
         QString error;

@@ -10,12 +10,60 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The bar's percentage where the bar fills from the right, as it does in a
+// language written right to left: Qt's Fusion style draws the text in the
+// colour for the filled part everywhere but on a part as wide as the filled
+// one at the left, so that the percentage, in the middle of the empty part,
+// is drawn white on white until the bar is full. Here the text takes the
+// filled part's colour on the filled part, at the right, and the text colour
+// on the rest.
+class ProgressTextStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+        const bool fromTheRight = bar && (bar->state & State_Horizontal) &&
+                                  (bar->direction == Qt::RightToLeft) != bar->invertedAppearance;
+        if (element != CE_ProgressBarLabel || !fromTheRight || bar->maximum <= bar->minimum) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect area = bar->rect;
+        const qint64 steps = qint64(bar->maximum) - bar->minimum;
+        const qint64 done = std::clamp<qint64>(qint64(bar->progress) - bar->minimum, 0, steps);
+        const int filledWidth = int(done * area.width() / steps);
+        const QRect filled(area.right() + 1 - filledWidth, area.top(), filledWidth, area.height());
+        const QTextOption centred(Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignVCenter);
+        painter->save();
+        painter->setClipRegion(QRegion(area).subtracted(filled));
+        painter->setPen(bar->palette.color(QPalette::Text));
+        painter->drawText(area, bar->text, centred);
+        if (filledWidth > 0) {
+            painter->setClipRect(filled);
+            painter->setPen(bar->palette.color(QPalette::HighlightedText));
+            painter->drawText(area, bar->text, centred);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
 
 DownloadWidget::DownloadWidget(const QString &destination)
     : QWidget(nullptr, Qt::Window)
@@ -33,6 +81,9 @@ DownloadWidget::DownloadWidget(const QString &destination)
     // The percentage as the language writes it: "17 %" in French, "%17" in
     // Turkish; %p is the number, in the locale's digits.
     m_progress->setFormat(tr("%p%", "download progress in percent"));
+    auto *progressStyle = new ProgressTextStyle;
+    progressStyle->setParent(m_progress);
+    m_progress->setStyle(progressStyle);
     m_status->setObjectName(QStringLiteral("downloadStatus"));
     m_button->setObjectName(QStringLiteral("downloadCancel"));
     setWindowTitle(tr("Downloading %1").arg(m_fileName));
@@ -49,10 +100,13 @@ DownloadWidget::DownloadWidget(const QString &destination)
     // Never smaller than what it says, however many lines that takes.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
-    // Wide enough for the whole file name where the screen has room for it.
+    fitStatus();
+    // Wide enough for the whole file name where the screen has room for it,
+    // and for the full stop after it in the message at the end, which then
+    // takes no more than the two lines kept for it.
     const QMargins margins = layout->contentsMargins();
-    const int wanted =
-        m_file->fontMetrics().horizontalAdvance(m_path) + margins.left() + margins.right() + 2;
+    const int wanted = m_file->fontMetrics().horizontalAdvance(m_path + QStringLiteral(" .")) +
+                       margins.left() + margins.right() + 2;
     resize(std::min(std::max(sizeHint().width(), wanted), screenWidth()), sizeHint().height());
     showFile();
 
@@ -117,15 +171,32 @@ void DownloadWidget::showProgress(qint64 received, qint64 total)
 void DownloadWidget::setStatus(const QString &text)
 {
     m_status->setText(text);
-    // Grows at once when the text needs more lines; a window that is already
-    // larger stays as it is, and none grows wider than the screen.
+    fitStatus();
+    // Grows at once when the text needs more lines at the window's width; it
+    // keeps its width, and a window that is already tall enough stays as it
+    // is, so that nothing moves when a longer message takes the place of the
+    // progress.
     if (layout()) {
         layout()->activate();
-        QSize fitting = size().expandedTo(sizeHint().expandedTo(minimumSizeHint()));
-        fitting.setWidth(std::min(fitting.width(), screenWidth()));
-        if (fitting != size())
-            resize(fitting);
+        if (height() < minimumHeight())
+            resize(width(), minimumHeight());
     }
+}
+
+void DownloadWidget::fitStatus()
+{
+    // The message has room for two lines of the language's text (its title's)
+    // from the start, as the one that says how the download ended, which
+    // names the file, mostly takes, and for as many more as it needs at the
+    // width the window gives it; no more: the label's own least size is that
+    // of a line a few characters wide, which would make the window tall and
+    // hollow.
+    if (!layout())
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    m_status->setMinimumHeight(
+        std::max(m_status->heightForWidth(std::max(width() - margins.left() - margins.right(), 1)),
+                 m_status->heightOfLines(2, windowTitle())));
 }
 
 void DownloadWidget::showResult(const QString &message, Outcome outcome, qint64 written,
@@ -187,4 +258,7 @@ void DownloadWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     showFile();
+    fitStatus();
 }
+
+#include "downloadwidget.moc"

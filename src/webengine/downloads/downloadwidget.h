@@ -7,6 +7,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class WrappingLabel;
 
 // A small window for one download: the file, its progress, and a button that
 // asks to cancel it, and that closes the window once the download has ended,
@@ -14,8 +15,9 @@ class QPushButton;
 // It is one of the program's windows, which keeps the program running while
 // it is open; closing it asks to cancel a download still under way, and
 // deletes it. Its title and its bar tell how the download stands; it grows
-// to fit what it says, but never past the screen, and a long file name is
-// shortened in the middle, whole in its tooltip.
+// in height to fit what it says at its width, never past the screen, and
+// keeps its size when the download ends; a long file name is shortened in
+// the middle, whole in its tooltip.
 class DownloadWidget : public QWidget
 {
     Q_OBJECT
@@ -43,13 +45,14 @@ protected:
 
 private:
     void setStatus(const QString &text);
+    void fitStatus();
     void showFile();
     int screenWidth() const;
     void fitOnScreen();
 
     QLabel *const m_file;
     QProgressBar *const m_progress;
-    QLabel *const m_status;
+    WrappingLabel *const m_status;
     QPushButton *const m_button;
     QString m_path;
     QString m_fileName;

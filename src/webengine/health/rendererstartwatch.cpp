@@ -3,6 +3,7 @@
 #include "rendererstartwatch.h"
 
 #include "errorreporter.h"
+#include "lefttoright.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -65,9 +66,9 @@ void RendererStartWatch::rendererEnded(QWebEnginePage::RenderProcessTerminationS
     // raised once.
     if (!m_endings.helperCannotRun(ending(status)))
         return;
-    m_errors.raise(
-        tr("The web engine's helper program %1 cannot show any page: %2. Reinstall "
-           "Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the "
-           "engine's own helper program.")
-            .arg(helperProgram(), RendererEndings::howItEnded(ending(status), exitCode)));
+    m_errors.raise(tr("The web engine's helper program %1 cannot show any page: %2. Reinstall "
+                      "Qt WebEngine, or, if QTWEBENGINEPROCESS_PATH is set, point it at the "
+                      "engine's own helper program.")
+                       .arg(leftToRight(helperProgram()),
+                            RendererEndings::howItEnded(ending(status), exitCode)));
 }

@@ -3,6 +3,7 @@
 #include "guardedpage.h"
 
 #include "browserlauncher.h"
+#include "lefttoright.h"
 #include "messages.h"
 #include "webaddress.h"
 
@@ -141,8 +142,8 @@ void GuardedPage::openInBrowser(const QUrl &url)
     const QString address = url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
     m_browser.open(address, this, [this, address](const QString &error) {
         auto *viewWidget = qobject_cast<QWidget *>(parent());
-        m_messages.warn(
-            viewWidget ? viewWidget->window() : nullptr,
-            tr("The page %1 could not be opened in the browser: %2").arg(address, error));
+        m_messages.warn(viewWidget ? viewWidget->window() : nullptr,
+                        tr("The page %1 could not be opened in the browser: %2.")
+                            .arg(leftToRight(address), error));
     });
 }

@@ -3,6 +3,7 @@
 #include "wrappinglabel.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -26,11 +27,16 @@ WrappingLabel::WrappingLabel(QWidget *parent)
 
 int WrappingLabel::layOut(QTextLayout &layout, int width) const
 {
+    return layOut(layout, QString(text()).replace(QLatin1Char('\n'), QChar::LineSeparator), width);
+}
+
+int WrappingLabel::layOut(QTextLayout &layout, const QString &text, int width) const
+{
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setFont(font());
-    layout.setText(QString(text()).replace(QLatin1Char('\n'), QChar::LineSeparator));
+    layout.setText(text);
     qreal height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -47,6 +53,17 @@ int WrappingLabel::heightForWidth(int width) const
     const QMargins margins = contentsMargins();
     QTextLayout layout;
     return layOut(layout, width - margins.left() - margins.right()) + margins.top() +
+           margins.bottom();
+}
+
+int WrappingLabel::heightOfLines(int count, const QString &sample) const
+{
+    const QMargins margins = contentsMargins();
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << sample;
+    QTextLayout layout;
+    return layOut(layout, lines.join(QChar::LineSeparator), QWIDGETSIZE_MAX) + margins.top() +
            margins.bottom();
 }
 

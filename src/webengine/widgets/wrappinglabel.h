@@ -20,6 +20,9 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The height of so many lines of the sample text, with the label's
+    // margins: the lines of a script may need a font taller than the label's.
+    int heightOfLines(int count, const QString &sample) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,4 +30,5 @@ protected:
 private:
     // Lays the text out in lines of at most width pixels; returns the height.
     int layOut(QTextLayout &layout, int width) const;
+    int layOut(QTextLayout &layout, const QString &text, int width) const;
 };
