@@ -55,20 +55,9 @@ constexpr int waitMs = 15000;
 
 #define ENGINE_WAIT(expr, what) ENGINE_WAIT_MS(expr, what, EngineTest::waitMs)
 
-// Waits until actual equals expected, at most EngineTest::waitMs; then fails
-// as QCOMPARE does, with both values.
-#define ENGINE_WAIT_COMPARE(actual, expected)                                                      \
-    do {                                                                                           \
-        QElapsedTimer qelhs_waited;                                                                \
-        qelhs_waited.start();                                                                      \
-        while (!((actual) == (expected)) && !qelhs_waited.hasExpired(EngineTest::waitMs))          \
-            QTest::qWait(50);                                                                      \
-        QCOMPARE(actual, expected);                                                                \
-    } while (false)
-
-// The same, waiting at most ms milliseconds: by the clock, however long each
-// look at actual takes (a script on a stuck page waits seconds for its
-// answer).
+// Waits until actual equals expected, at most ms milliseconds: by the clock,
+// however long each look at actual takes (a script on a stuck page waits
+// seconds for its answer); then fails as QCOMPARE does, with both values.
 #define ENGINE_WAIT_COMPARE_MS(actual, expected, ms)                                               \
     do {                                                                                           \
         QElapsedTimer qelhs_waited;                                                                \
@@ -77,3 +66,7 @@ constexpr int waitMs = 15000;
             QTest::qWait(50);                                                                      \
         QCOMPARE(actual, expected);                                                                \
     } while (false)
+
+// The same, at most EngineTest::waitMs.
+#define ENGINE_WAIT_COMPARE(actual, expected)                                                      \
+    ENGINE_WAIT_COMPARE_MS(actual, expected, EngineTest::waitMs)

@@ -643,11 +643,9 @@ void TestPageQuestions::shouldDenyWhatAPageAsksForOnAClick()
 
 void TestPageQuestions::shouldRegisterNoProtocolHandler()
 {
-    const QString page = secureAddress(HostilePages::askOnClickPath(QStringLiteral("protocol "
-                                                                                   "handler")));
-    QWebEngineView *view =
-        showSecurePage(HostilePages::askOnClickPath(QStringLiteral("protocol handler")),
-                       QStringLiteral("ask here"));
+    const QString path = HostilePages::askOnClickPath(QStringLiteral("protocol handler"));
+    const QString page = secureAddress(path);
+    QWebEngineView *view = showSecurePage(path, QStringLiteral("ask here"));
     QVERIFY2(view, "the asking page on a secure origin");
     const auto handled = [this] {
         for (const QString &address : m_site.requests()) {

@@ -63,6 +63,14 @@ void DownloadOrigins::fetched(View view, const QUrl &url, Fetcher by)
             it->second.sending.push_back(url);
         return;
     }
+    // Most fetches are a page's pictures and scripts, while no view is being
+    // sent to them.
+    const auto beingSent = [&url](const auto &entry) {
+        const std::vector<QUrl> &sending = entry.second.sending;
+        return std::find(sending.begin(), sending.end(), url) != sending.end();
+    };
+    if (by == Fetcher::Resource && std::none_of(m_views.begin(), m_views.end(), beingSent))
+        return;
     // What comes in for an address a page asked for itself is that page's,
     // whichever view was sent there.
     for (auto &[sent, asking] : m_views)

@@ -32,8 +32,11 @@ bool asWritten()
 // "pt_BR" for qel-hs_pt_BR.qm; empty for any other file.
 QString languageOf(const QString &file)
 {
-    static const QRegularExpression pattern(QStringLiteral("^qel-hs_(.+)\\.qm$"));
-    return pattern.match(QFileInfo(file).fileName()).captured(1);
+    const QString name = QFileInfo(file).completeBaseName();
+    const QString prefix = QString(ownName) + QLatin1Char('_');
+    return QFileInfo(file).suffix() == QLatin1String("qm") && name.startsWith(prefix)
+               ? name.mid(prefix.size())
+               : QString();
 }
 
 // The catalogues installed last, which the next install() replaces.
